@@ -1,0 +1,186 @@
+#include "kit/base/clsFile.h"
+
+#include "platform/base/Files.h"
+#include "platform/base/Paths.h"
+#include "platform/base/Text.h"
+
+namespace kit {
+
+using namespace platform;
+
+namespace {
+
+std::string NextLine(FileReader& reader) {
+    std::string line;
+    for (std::string_view bytes = reader.Peek(); !bytes.empty(); bytes = reader.Peek()) {
+        const size_t end = bytes.find('\r');
+        line += bytes.substr(0, end);
+        if (end != std::string_view::npos) {
+            reader.Consume(end + 1);
+            if (reader.Peek().starts_with('\n'))
+                reader.Consume(1);
+            break;
+        }
+        reader.Consume(bytes.size());
+    }
+    return line;
+}
+
+} // namespace
+
+clsFile::clsFile(const Host& host, FileProfile profile, LetterCase nameCase)
+    : mProgramFolder(host.ProgramFolder()), mProfile(profile), mNameCase(nameCase) {}
+
+std::string clsFile::Path() const {
+    const bool withSeparator = !IsStrict() && HasFolder(mFileSpec);
+    return mFileSpec.substr(0, FolderOf(mFileSpec).size() + (withSeparator ? 1 : 0));
+}
+
+void clsFile::SetFileSpec(std::string_view fileSpec) {
+    if (IsStrict() || !fileSpec.empty())
+        mFileSpec = HasFolder(fileSpec) ? std::string(fileSpec) : JoinPath(mProgramFolder, fileSpec);
+}
+
+std::string clsFile::Name() const {
+    return std::string(BaseNameOf(mFileSpec));
+}
+
+std::string clsFile::NamedExtent() const {
+    return std::string(FileNameOf(mFileSpec));
+}
+
+std::string clsFile::Extent() const {
+    return std::string(ExtensionOf(mFileSpec));
+}
+
+void clsFile::WriteLine(std::string_view buffer) {
+    try {
+        if (!mWriter)
+            OpenForWrite();
+        if (!mWriter)
+            throw Error::BadChannel();
+        mWriter->Write(buffer);
+        mWriter->Write(CrLf);
+    } catch (const std::exception& cause) {
+        throw IsStrict() ? Error::From(cause, "Error in clsFile.WriteLine: ") : Described(cause, "WriteLine");
+    }
+}
+
+std::string clsFile::ReadLine() {
+    if (mFileSpec.empty())
+        return {};
+    try {
+        if (!mReader)
+            OpenForRead();
+        if (!mReader)
+            throw Error::BadChannel();
+        return NextLine(*mReader);
+    } catch (const std::exception& cause) {
+        throw Error::From(cause, IsStrict() ? "clsFile.ReadLine: " : "ReadLine: ", " File: " + mFileSpec);
+    }
+}
+
+std::string clsFile::ReadAll(std::string_view fileSpec) {
+    Apply(fileSpec, false);
+    try {
+        return ReadFile(mFileSpec, mNameCase);
+    } catch (const std::exception& cause) {
+        throw Described(cause, "ReadAll");
+    }
+}
+
+bool clsFile::Save(std::string_view buffer, std::string_view fileSpec, bool useAppend) {
+    Apply(fileSpec, !IsStrict());
+    if (mFileSpec.empty())
+        return false;
+    try {
+        SaveFile(mFileSpec, {buffer, CrLf}, useAppend ? SaveMode::Append : SaveMode::Replace, mNameCase);
+        return true;
+    } catch (const std::exception& cause) {
+        return Fail(cause, "Save");
+    }
+}
+
+bool clsFile::FileExists(std::string_view fileSpec) {
+    const std::string asPassed(fileSpec.empty() ? mFileSpec : fileSpec);
+    Apply(fileSpec, true);
+    if (IsStrict())
+        return CarryOn([this] { const FileReader opened(mFileSpec, mNameCase); });
+    return PathExists(asPassed, mNameCase);
+}
+
+bool clsFile::FolderExists(std::string_view folderPath) const {
+    return PathExists(folderPath);
+}
+
+bool clsFile::Eof() {
+    bool atEnd = false;
+    CarryOn([&] { atEnd = mReader && mReader->Peek().empty(); });
+    return atEnd;
+}
+
+bool clsFile::CloseFileWrite() {
+    bool complete = true;
+    try {
+        if (mWriter)
+            mWriter->Close();
+    } catch (const std::exception& cause) {
+        mFailure = Error::From(cause);
+        complete = false;
+    }
+    mWriter.reset();
+    return complete;
+}
+
+bool clsFile::OpenForRead(std::string_view fileSpec) {
+    Apply(fileSpec, !IsStrict());
+    if (mFileSpec.empty() || mReader)
+        return false;
+    try {
+        mReader.emplace(mFileSpec, mNameCase);
+        return true;
+    } catch (const std::exception& cause) {
+        return Fail(cause, "OpenForRead");
+    }
+}
+
+bool clsFile::OpenForWrite(std::string_view fileSpec) {
+    Apply(fileSpec, true);
+    if (mFileSpec.empty() || mWriter)
+        return false;
+    try {
+        mWriter.emplace(mFileSpec, mNameCase);
+        return true;
+    } catch (const std::exception& cause) {
+        return Fail(cause, "OpenForWrite");
+    }
+}
+
+std::uint64_t clsFile::Size() const {
+    std::uint64_t size = 0;
+    CarryOn([&] { size = FileSize(mFileSpec, mNameCase); });
+    return size;
+}
+
+void clsFile::Apply(std::string_view fileSpec, bool placed) {
+    if (fileSpec.empty())
+        return;
+    if (placed)
+        SetFileSpec(fileSpec);
+    else
+        mFileSpec = fileSpec;
+}
+
+Error clsFile::Described(const std::exception& cause, std::string_view member) const {
+    return Error::From(cause, Concat(IsStrict() ? "Error in clsFile." : "", member, ": "),
+                       " File: " + mFileSpec);
+}
+
+bool clsFile::Fail(const std::exception& cause, std::string_view member) {
+    mFailure = Error::From(cause);
+    if (IsStrict())
+        throw Described(cause, member);
+    return false;
+}
+
+} // namespace kit

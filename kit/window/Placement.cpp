@@ -1,0 +1,113 @@
+#include "kit/window/Placement.h"
+
+#include <algorithm>
+#include <array>
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include "platform/base/Numbers.h"
+#include "platform/qt/Twips.h"
+
+namespace kit {
+
+using namespace platform;
+
+namespace {
+
+constexpr std::string_view StateKey = "WindowState";
+constexpr std::array<std::string_view, 4> PlaceKeys{"Left", "Top", "Width", "Height"};
+
+// The stored size includes the window's frame, whose thickness is known only once the window is on the
+// screen. Without this the window would grow by its frame at every start.
+class FrameAllowance : public QObject {
+public:
+    FrameAllowance(QWidget* window, QSize outer) : QObject(window), mWindow(window), mOuter(outer) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint && mWindow->windowState() == Qt::WindowNoState) {
+            mWindow->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this, [this] { mWindow->resize(mOuter.shrunkBy(mWindow->windowHandle()->frameMargins())); },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget* mWindow;
+    QSize mOuter;
+};
+
+// The title bar must be within reach, or the user could not fetch the window.
+QRect KeptOnScreen(QRect place) {
+    constexpr QSize Smallest(120, 40);
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    place.setSize(place.size().boundedTo(primary->virtualSize()).expandedTo(Smallest));
+    const QRect titleBar(place.topLeft(), QSize(place.width(), Smallest.height() / 2));
+    const auto shows = [&](const QScreen* screen) {
+        return (screen->availableGeometry() & titleBar).width() >= Smallest.width() / 2;
+    };
+    if (std::ranges::none_of(QGuiApplication::screens(), shows))
+        place.moveTopLeft(primary->availableGeometry().topLeft());
+    return place;
+}
+
+} // namespace
+
+void RestorePlacement(QWidget* window, const Settings& settings, WindowState defaultState,
+                      BadValue badValue) {
+    bool ended = false;
+    const auto read = [&](std::string_view key) -> std::optional<double> {
+        const std::optional<std::string> text = settings.Read(key);
+        if (!text || ended)
+            return std::nullopt;
+        const std::optional<double> number = ParseNumber(*text);
+        ended = !number && badValue == BadValue::EndsRestore;
+        return number;
+    };
+
+    const double state = read(StateKey).value_or(static_cast<double>(defaultState));
+    const bool maximized = TryRound<std::int16_t>(state) == static_cast<int>(WindowState::Maximized);
+    // A maximised window refuses a position, which counts as a bad value.
+    ended |= maximized && badValue == BadValue::EndsRestore;
+
+    const std::optional<double> left = read(PlaceKeys[0]);
+    const std::optional<double> top = read(PlaceKeys[1]);
+    const std::optional<double> width = read(PlaceKeys[2]);
+    const std::optional<double> height = read(PlaceKeys[3]);
+    const auto pixels = [](std::optional<double> twips, int current) {
+        return twips ? ToPixels(*twips) : current;
+    };
+    const QRect place = KeptOnScreen({pixels(left, window->x()), pixels(top, window->y()),
+                                      pixels(width, window->width()), pixels(height, window->height())});
+    if (left || top)
+        window->move(place.topLeft());
+    if (width || height)
+        window->resize(place.size());
+    if (width && height)
+        new FrameAllowance(window, place.size());
+    if (maximized)
+        window->setWindowState(Qt::WindowMaximized);
+}
+
+void SavePlacement(const QWidget* window, const Settings& settings) {
+    if (window->isMinimized())
+        return;
+    if (!window->isMaximized()) {
+        const QRect outer = window->frameGeometry();
+        const std::array pixels{outer.x(), outer.y(), outer.width(), outer.height()};
+        for (size_t i = 0; i < pixels.size(); ++i)
+            settings.Write(PlaceKeys[i], NumberText(ToTwips(pixels[i])));
+    }
+    const WindowState state = window->isMaximized() ? WindowState::Maximized : WindowState::Normal;
+    settings.Write(StateKey, std::to_string(static_cast<int>(state)));
+}
+
+} // namespace kit

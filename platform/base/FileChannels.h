@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/base/NameIndex.h"
+
+// Buffered, streaming access to one file each. Paths are resolved as in Paths.h; every failure is an
+// Error with the system's number and description.
+namespace platform {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+class FileReader {
+public:
+    explicit FileReader(std::string_view path, LetterCase nameCase = LetterCase::Ignored);
+
+    // The next unread bytes, none only at the end of the file. Valid until the next Peek.
+    std::string_view Peek() {
+        if (mUnread.empty())
+            Refill();
+        return mUnread;
+    }
+
+    // Marks so many of the peeked bytes as read.
+    void Consume(size_t count) { mUnread.remove_prefix(count); }
+
+    // All that is unread, up to `limit` bytes.
+    std::string ReadRest(size_t limit = std::string::npos);
+
+private:
+    void Refill();
+
+    std::string mPath;
+    FileHandle mFile;
+    std::unique_ptr<char[]> mBuffer;
+    std::string_view mUnread;
+};
+
+// What FileAppender and FileSaver share. Once a write has failed, every further one fails, so that a file
+// never goes on after a gap.
+class FileWriter {
+public:
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+
+    void Write(std::string_view bytes) {
+        if (mFile && mBuffer.size() + bytes.size() <= BufferSize)
+            mBuffer += bytes;
+        else
+            WriteThrough(bytes);
+    }
+
+protected:
+    static constexpr size_t BufferSize = 128 * 1024;
+
+    // Refuses a target that is read-only or no plain file.
+    FileWriter(std::string_view path, LetterCase nameCase);
+    ~FileWriter() = default;
+
+    void Adopt(std::FILE* file);
+    void FlushAndClose();
+
+    std::string mPath;
+    FileHandle mFile;
+
+private:
+    void WriteThrough(std::string_view bytes);
+
+    std::string mBuffer;
+    int mFailure = 0;
+};
+
+// Adds to the end of a file, which is created when missing.
+class FileAppender : public FileWriter {
+public:
+    explicit FileAppender(std::string_view path, LetterCase nameCase = LetterCase::Ignored);
+    ~FileAppender();
+
+    // Throws when anything that was written did not reach the file.
+    void Close() { FlushAndClose(); }
+};
+
+// Replaces a file whole. The content goes to a temporary file beside it, and only Commit puts that in the
+// target's place, keeping the target's permissions and links to it; until then the target is untouched.
+class FileSaver : public FileWriter {
+public:
+    explicit FileSaver(std::string_view path, LetterCase nameCase = LetterCase::Ignored);
+    ~FileSaver();
+
+    void Commit();
+
+private:
+    std::string mTemporary;
+};
+
+} // namespace platform

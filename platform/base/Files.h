@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/NameIndex.h"
+
+// Whole files and folders. Paths are resolved as in Paths.h. The questions answer false when they cannot
+// tell; everything else throws Error with the system's number and description.
+namespace platform {
+
+bool PathExists(std::string_view path, LetterCase nameCase = LetterCase::Ignored);
+bool IsFolder(std::string_view path);
+bool IsExecutableFile(std::string_view path);
+
+std::uint64_t FileSize(std::string_view path, LetterCase nameCase = LetterCase::Ignored);
+
+std::string ReadFile(std::string_view path, LetterCase nameCase = LetterCase::Ignored);
+
+enum class SaveMode { Replace, Append };
+
+// Writes the pieces one after the other. When it fails, the file is as it was before.
+void SaveFile(std::string_view path, std::initializer_list<std::string_view> pieces,
+              SaveMode mode = SaveMode::Replace, LetterCase nameCase = LetterCase::Ignored);
+
+// Makes one folder, not its parents; false when it was there already.
+bool MakeFolder(std::string_view path);
+
+// Removes a file, a link (never what it leads to) or an empty folder.
+void RemovePath(std::string_view path);
+
+// The one spelling of an existing path, with every link followed; equal for two ways to the same place.
+std::string RealPath(std::string_view path);
+
+struct FolderEntry {
+    std::string Name;
+    std::string Path;      // leads to this very entry, whatever characters its name holds
+    bool IsFolder = false; // also a link to a folder
+    bool IsLink = false;
+    bool IsHidden = false;
+};
+
+// In name order without regard to case, hidden entries included.
+std::vector<FolderEntry> ListFolder(std::string_view path);
+
+} // namespace platform

@@ -1,0 +1,66 @@
+#include "platform/base/NameIndex.h"
+
+#include "platform/base/Text.h"
+
+namespace platform {
+
+NameIndex::Id NameIndex::Add(std::string_view name) {
+    const std::uint32_t hash = HashOf(name);
+    Slot& slot = mSlots[SlotOf(name, hash)];
+    if (slot.Number != Unused)
+        return slot.Number;
+
+    const auto id = static_cast<Id>(Count());
+    mBytes.resize(mStarts.back()); // drops what an Add that ran out of memory left behind
+    mBytes += name;
+    mStarts.push_back(mBytes.size());
+    slot = {hash, id};
+    if (Count() * 2 > mSlots.size())
+        Grow();
+    return id;
+}
+
+std::optional<NameIndex::Id> NameIndex::Find(std::string_view name) const {
+    const Id id = mSlots[SlotOf(name, HashOf(name))].Number;
+    return id == Unused ? std::nullopt : std::optional(id);
+}
+
+// FNV-1a, with the high half folded in because the low bits choose the slot.
+std::uint32_t NameIndex::HashOf(std::string_view name) const {
+    std::uint64_t hash = 0xCBF29CE484222325;
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(mLetterCase == LetterCase::Counts ? c : ToLower(c));
+        hash *= 0x100000001B3;
+    }
+    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+}
+
+size_t NameIndex::SlotOf(std::string_view name, std::uint32_t hash) const {
+    const size_t mask = mSlots.size() - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        const Slot& slot = mSlots[at];
+        if (slot.Number == Unused)
+            return at;
+        if (slot.Hash != hash)
+            continue;
+        const std::string_view held = Name(slot.Number);
+        if (held == name || (mLetterCase == LetterCase::Ignored && EqualsNoCase(held, name)))
+            return at;
+    }
+}
+
+void NameIndex::Grow() {
+    std::vector<Slot> slots(mSlots.size() * 2);
+    const size_t mask = slots.size() - 1;
+    for (const Slot& slot : mSlots) {
+        if (slot.Number == Unused)
+            continue;
+        size_t at = slot.Hash & mask;
+        while (slots[at].Number != Unused)
+            at = (at + 1) & mask;
+        slots[at] = slot;
+    }
+    mSlots = std::move(slots);
+}
+
+} // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class LetterCase { Counts, Ignored };
+
+// Numbers distinct texts from 0 in the order they are first added, so that big tables can work on numbers.
+// It keeps its own copy of each text, in the spelling first seen.
+class NameIndex {
+public:
+    using Id = std::uint32_t;
+
+    explicit NameIndex(LetterCase letterCase = LetterCase::Counts) : mLetterCase(letterCase) {}
+
+    // The name's number; a new name gets the former Count().
+    Id Add(std::string_view name);
+    std::optional<Id> Find(std::string_view name) const;
+
+    size_t Count() const { return mStarts.size() - 1; }
+
+    // Valid until the next Add.
+    std::string_view Name(Id id) const {
+        return {mBytes.data() + mStarts[id], mStarts[id + 1] - mStarts[id]};
+    }
+
+private:
+    static constexpr Id Unused = UINT32_MAX;
+    struct Slot {
+        std::uint32_t Hash = 0;
+        Id Number = Unused;
+    };
+
+    std::uint32_t HashOf(std::string_view name) const;
+    size_t SlotOf(std::string_view name, std::uint32_t hash) const;
+    void Grow();
+
+    LetterCase mLetterCase;
+    std::string mBytes;
+    std::vector<size_t> mStarts{0};
+    std::vector<Slot> mSlots{16}; // open addressing; a power of two, at most half full
+};
+
+} // namespace platform

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <concepts>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Texts are bytes: nothing here transcodes, and letter case means ASCII letters only. A returned view
+// points into the argument.
+namespace platform {
+
+inline constexpr std::string_view CrLf = "\r\n";
+inline constexpr std::string_view Tab = "\t";
+
+namespace detail {
+inline void AppendPiece(std::string& text, std::string_view piece) {
+    text += piece;
+}
+template <std::integral Number>
+void AppendPiece(std::string& text, Number number) {
+    if constexpr (std::same_as<Number, char>)
+        text += number;
+    else
+        text += std::to_string(number);
+}
+} // namespace detail
+
+// Adds texts, characters and whole numbers (in plain decimal) to `text`.
+template <typename... Pieces>
+void Append(std::string& text, const Pieces&... pieces) {
+    (detail::AppendPiece(text, pieces), ...);
+}
+
+template <typename... Pieces>
+std::string Concat(const Pieces&... pieces) {
+    std::string text;
+    Append(text, pieces...);
+    return text;
+}
+
+template <typename Pieces>
+std::string Join(const Pieces& pieces, std::string_view delimiter) {
+    std::string text;
+    std::string_view between;
+    for (const auto& piece : pieces) {
+        Append(text, between, piece);
+        between = delimiter;
+    }
+    return text;
+}
+
+// Calls `visit` with each piece between delimiters. An empty text has no piece; any other has one more
+// than it has delimiters. An empty delimiter cuts nothing.
+template <typename Visitor>
+void ForEachPiece(std::string_view text, std::string_view delimiter, Visitor&& visit) {
+    if (text.empty())
+        return;
+    while (!delimiter.empty()) {
+        const size_t end = delimiter.size() == 1 ? text.find(delimiter.front()) : text.find(delimiter);
+        if (end == std::string_view::npos)
+            break;
+        visit(text.substr(0, end));
+        text.remove_prefix(end + delimiter.size());
+    }
+    visit(text);
+}
+
+std::vector<std::string_view> Split(std::string_view text, std::string_view delimiter);
+
+inline bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+// Without any of `characters` at either end.
+std::string_view Trim(std::string_view text, std::string_view characters = " ");
+
+// Without the repetitions of `ending` at its end.
+std::string_view TrimEnding(std::string_view text, std::string_view ending);
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+constexpr char ToLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+constexpr char ToUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+std::string ToLower(std::string_view text);
+
+// Upper case at the start and after white space or a NUL, lower case elsewhere.
+std::string ProperCase(std::string_view text);
+
+bool EqualsNoCase(std::string_view a, std::string_view b);
+bool LessNoCase(std::string_view a, std::string_view b);
+
+} // namespace platform

@@ -1,0 +1,105 @@
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "platform/base/Error.h"
+#include "platform/base/FileChannels.h"
+#include "platform/base/Files.h"
+#include "platform/base/Paths.h"
+#include "tests/support/FileFaults.h"
+#include "tests/support/TempFolder.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using testing::ElementsAre;
+
+TEST(Paths, JoinWithOneHostSeparator) {
+    EXPECT_EQ(JoinPath("/data", "\\A1\\B8"), "/data/A1/B8");
+    EXPECT_EQ(JoinPath("/", "a.txt"), "/a.txt");
+}
+
+TEST(Paths, NamesAndPatterns) {
+    for (const std::string& name : {""s, "."s, ".."s, "a/b"s, "a\\b"s, "a:b"s, "a\tb"s, "a?"s, "a\0b"s})
+        EXPECT_FALSE(IsValidName(name)) << name;
+    EXPECT_TRUE(IsValidName("..caf\xE9 1"));
+
+    EXPECT_TRUE(MatchesPattern("a.txt.TXT", "*.t?t"));
+    EXPECT_TRUE(MatchesPattern("README", "*.*"));
+    EXPECT_FALSE(MatchesPattern("a.txt2", "*.txt"));
+}
+
+TEST(Files, AreFoundWithoutRegardToCaseUnlessAskedOtherwise) {
+    const support::TempFolder folder;
+    folder.Write("Data/notes.TXT", "old");
+    folder.Write("Data/B", "upper");
+    folder.Write("Data/b", "lower");
+
+    EXPECT_EQ(ReadFile(folder.Path() + "\\DATA\\b"), "lower");
+    SaveFile(folder.Path("data/Notes.txt"), {"new"});
+    EXPECT_EQ(folder.Read("Data/notes.TXT"), "new");
+
+    EXPECT_FALSE(PathExists(folder.Path("data/Notes.txt"), LetterCase::Counts));
+    SaveFile(folder.Path("data/Notes.txt"), {"exact"}, SaveMode::Replace, LetterCase::Counts);
+    folder.Write("Data/.a", "");
+    std::vector<std::string> names;
+    for (const FolderEntry& entry : ListFolder(folder.Path("DATA")))
+        names.push_back(entry.IsHidden ? "hidden" : entry.Name);
+    EXPECT_THAT(names, ElementsAre("hidden", "B", "b", "Notes.txt", "notes.TXT"));
+}
+
+TEST(Files, AFailedSaveLeavesTheOldFileAndNoOther) {
+    const support::TempFolder folder;
+    const std::string big(300'000, 'x');
+    for (const SaveMode mode : {SaveMode::Replace, SaveMode::Append}) {
+        const std::string expected = (mode == SaveMode::Append ? "old" : "") + big + "end";
+        bool saved = false;
+        support::FailEachFileOperation(
+            [&] { folder.Write("f", "old"); },
+            [&] { saved = CarryOn([&] {
+                      SaveFile(folder.Path("f"), {big, "end"}, mode);
+                  }); },
+            [&](bool struck) {
+                EXPECT_NE(saved, struck);
+                EXPECT_TRUE(folder.Read("f") == (struck ? "old" : expected));
+                EXPECT_THAT(folder.Files(), ElementsAre("f"));
+            });
+    }
+}
+
+TEST(Files, ASaveShowsNothingBeforeItsCommitAndNeverCommitsAGap) {
+    const support::TempFolder folder;
+    const std::string big(300'000, 'x');
+    FileSaver saver(folder.Write("f", "old"));
+    saver.Write(big);
+    EXPECT_EQ(folder.Read("f"), "old");
+    {
+        const support::FileFaults full(FileOperation::Write, "f");
+        EXPECT_THROW(saver.Write(big), Error);
+    }
+    EXPECT_THROW(saver.Commit(), Error);
+    EXPECT_EQ(folder.Read("f"), "old");
+}
+
+TEST(Files, ASaveKeepsLinksAndPermissionsAndRefusesWhatIsNotWritable) {
+    const support::TempFolder folder;
+    const std::string target = folder.Write("elsewhere/target", "old");
+    const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    fs::permissions(target, ownerOnly);
+    fs::create_symlink("elsewhere/target", folder.Path("link"));
+
+    SaveFile(folder.Path("link"), {"new"});
+    EXPECT_TRUE(fs::is_symlink(folder.Path("link")));
+    EXPECT_EQ(fs::status(target).permissions(), ownerOnly);
+
+    fs::permissions(target, fs::perms::owner_read);
+    for (const std::string& path : {target, folder.Path("elsewhere"), folder.Path("a\0b"s), ""s})
+        EXPECT_THROW(SaveFile(path, {"newer"}), Error) << path;
+    EXPECT_EQ(folder.Read("elsewhere/target"), "new");
+    EXPECT_FALSE(folder.Has("a"));
+}
+
+} // namespace
+} // namespace platform

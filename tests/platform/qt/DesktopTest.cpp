@@ -1,0 +1,105 @@
+#include <filesystem>
+
+#include <QMessageBox>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+#include "platform/qt/Controls.h"
+#include "platform/qt/DrawingBox.h"
+#include "platform/qt/Encoding.h"
+#include "platform/qt/QtHost.h"
+#include "platform/qt/Refresher.h"
+#include "platform/qt/TextPane.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/Widgets.h"
+
+namespace platform {
+namespace {
+
+TEST(Encoding, ShowsUtf8AsSuchAndAnythingElseAsWindows1252) {
+    EXPECT_EQ(ToBytes(ToQString("caf\xC3\xA9")), "café");
+    EXPECT_EQ(ToBytes(ToQString("\x80 \x9F caf\xE9")), "€ Ÿ café");
+    EXPECT_EQ(ToBytes(ToQString("cut\xC3")), "cutÃ");
+}
+
+TEST(TextPane, GivesUneditedBytesBackAndEditsWithCrLf) {
+    TextPane pane;
+    Subscriptions subscriptions;
+    int edits = 0;
+    subscriptions.On(pane.Edited, [&] { ++edits; });
+
+    pane.SetText("a\xA0\r\nb\n");
+    pane.AppendText("c");
+    pane.SetTabStops({40});
+    EXPECT_EQ(pane.Text(), "a\xA0\r\nb\nc");
+    EXPECT_EQ(edits, 0);
+
+    QTest::keyClick(&pane, 'x');
+    EXPECT_EQ(pane.Text(), "xa\xC2\xA0\r\nb\r\nc");
+    EXPECT_EQ(edits, 1);
+}
+
+TEST(DrawingBox, StretchesItsScaleAndKeepsTheDrawingAcrossResizes) {
+    DrawingBox box;
+    SetColors(&box, Rgb(255, 255, 255));
+    box.resize(200, 100);
+    box.SetScale({{-1000, -1000}, Point{2000, 2000}});
+    box.Circle({500, 500}, 100, Rgb(255, 0, 0), Fill::Solid);
+    box.Circle({1e300, std::nan("")}, 1e300, 0, Fill::Solid);
+    EXPECT_EQ(box.Image().pixelColor(150, 75 + 8), Qt::red) << "round although the box is not square";
+    EXPECT_EQ(box.ToUnits({150 * 15, 75 * 15}), (Point{500, 500}));
+
+    box.resize(400, 400);
+    EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(box.BitmapFile()), "BMP").pixelColor(300, 300),
+              Qt::red);
+    box.Clear();
+    EXPECT_EQ(box.Image().pixelColor(300, 300), Qt::white);
+}
+
+TEST(Refresher, WaitsWhileHiddenAndCatchesUpAfterABurst) {
+    QWidget pane;
+    int state = 0;
+    std::vector<int> shown;
+    Refresher refresher(&pane, [&] { shown.push_back(state); });
+    refresher.MarkStale();
+    EXPECT_TRUE(shown.empty());
+
+    pane.show();
+    EXPECT_EQ(shown.size(), 1U);
+    while (state < 1000) {
+        ++state;
+        refresher.MarkStale();
+    }
+    EXPECT_TRUE(support::WaitFor([&] { return shown.back() == 1000; }));
+    EXPECT_LT(shown.size(), 100U);
+}
+
+TEST(QtHost, ShowsPlainBoxesAndGivesTheAnswer) {
+    QtHost host("Title", "/");
+    for (const auto& [key, answer] :
+         {std::pair(Qt::Key_Return, Answer::No), {Qt::Key_Escape, Answer::Cancel}}) {
+        support::OnNextDialog([key = key](QWidget& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Title");
+            EXPECT_EQ(dynamic_cast<QMessageBox&>(dialog).textFormat(), Qt::PlainText);
+            QTest::keyClick(&dialog, key);
+            EXPECT_TRUE(support::WaitFor([&] { return !dialog.isVisible(); }));
+        });
+        EXPECT_EQ(host.ShowBox({.Text = "<b>", .Choices = Buttons::YesNoCancel, .Default = Answer::No}),
+                  answer);
+    }
+}
+
+TEST(QtHost, StartsAProgramWithItsArgumentsUntouched) {
+    const support::TempFolder folder;
+    const std::string program = folder.Write("echo", "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.out\"\n");
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    QtHost host("Title", "/");
+
+    EXPECT_FALSE(host.ShellOpen(folder.Path("missing"), {}));
+    EXPECT_TRUE(host.ShellOpen(folder.Path("Echo"), {"a b; $HOME"}));
+    EXPECT_TRUE(support::WaitFor([&] { return folder.Read("echo.out") == "a b; $HOME|"; }));
+}
+
+} // namespace
+} // namespace platform

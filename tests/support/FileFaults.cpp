@@ -1,0 +1,44 @@
+#include "tests/support/FileFaults.h"
+
+#include <gtest/gtest.h>
+
+namespace support {
+
+using namespace platform;
+
+FileFaults::FileFaults(int nth) {
+    SetFileFaultHook([this, nth](FileOperation, const std::string&) mutable {
+        mStruck |= --nth == 0;
+        return nth == 0 ? EIO : 0;
+    });
+}
+
+FileFaults::FileFaults(FileOperation operation, const std::string& pathEnd, int errorNumber) {
+    SetFileFaultHook([=, this](FileOperation asked, const std::string& path) {
+        const bool fails = asked == operation && path.ends_with(pathEnd);
+        mStruck |= fails;
+        return fails ? errorNumber : 0;
+    });
+}
+
+FileFaults::~FileFaults() {
+    SetFileFaultHook({});
+}
+
+void FailEachFileOperation(const std::function<void()>& prepare, const std::function<void()>& work,
+                           const std::function<void(bool)>& check) {
+    bool struck = true;
+    for (int nth = 1; struck && !testing::Test::HasFailure(); ++nth) {
+        SCOPED_TRACE("with file operation " + std::to_string(nth) + " failing");
+        prepare();
+        {
+            const FileFaults faults(nth);
+            work();
+            struck = faults.Struck();
+        }
+        EXPECT_TRUE(struck || nth > 1) << "the work touches no file";
+        check(struck);
+    }
+}
+
+} // namespace support
