@@ -10,20 +10,17 @@ using namespace platform;
 
 namespace {
 
-std::string NextLine(FileReader& reader) {
-    std::string line;
-    for (std::string_view bytes = reader.Peek(); !bytes.empty(); bytes = reader.Peek()) {
-        const size_t end = bytes.find('\r');
-        line += bytes.substr(0, end);
-        if (end != std::string_view::npos) {
-            reader.Consume(end + 1);
-            if (reader.Peek().starts_with('\n'))
-                reader.Consume(1);
-            break;
-        }
-        reader.Consume(bytes.size());
+std::string_view NextPiece(FileReader& reader) {
+    const std::string_view bytes = reader.Peek();
+    if (bytes.starts_with('\r')) {
+        reader.Consume(1);
+        if (reader.Peek().starts_with('\n'))
+            reader.Consume(1);
+        return {};
     }
-    return line;
+    const std::string_view piece = bytes.substr(0, bytes.find('\r'));
+    reader.Consume(piece.size());
+    return piece;
 }
 
 } // namespace
@@ -54,36 +51,32 @@ std::string clsFile::Extent() const {
 }
 
 void clsFile::WriteLine(std::string_view buffer) {
-    try {
-        if (!mWriter)
-            OpenForWrite();
-        if (!mWriter)
-            throw Error::BadChannel();
-        mWriter->Write(buffer);
-        mWriter->Write(CrLf);
-    } catch (const std::exception& cause) {
-        throw IsStrict() ? Error::From(cause, "Error in clsFile.WriteLine: ") : Described(cause, "WriteLine");
-    }
+    WritePiece(buffer);
+    WritePiece(CrLf);
 }
 
 std::string clsFile::ReadLine() {
-    if (mFileSpec.empty())
-        return {};
-    try {
-        if (!mReader)
-            OpenForRead();
-        if (!mReader)
-            throw Error::BadChannel();
-        return NextLine(*mReader);
-    } catch (const std::exception& cause) {
-        throw Error::From(cause, IsStrict() ? "clsFile.ReadLine: " : "ReadLine: ", " File: " + mFileSpec);
+    std::string line;
+    for (std::string_view piece = ReadPiece(); !piece.empty(); piece = ReadPiece())
+        line += piece;
+    return line;
+}
+
+void clsFile::SkipLine() {
+    while (!ReadPiece().empty()) {
     }
 }
 
-std::string clsFile::ReadAll(std::string_view fileSpec) {
+void clsFile::CopyLine() {
+    for (std::string_view piece = ReadPiece(); !piece.empty(); piece = ReadPiece())
+        WritePiece(piece);
+    WritePiece(CrLf);
+}
+
+std::string clsFile::ReadAll(std::string_view fileSpec, size_t limit) {
     Apply(fileSpec, false);
     try {
-        return ReadFile(mFileSpec, mNameCase);
+        return FileReader(mFileSpec, mNameCase).ReadRest(limit);
     } catch (const std::exception& cause) {
         throw Described(cause, "ReadAll");
     }
@@ -160,6 +153,33 @@ std::uint64_t clsFile::Size() const {
     std::uint64_t size = 0;
     CarryOn([&] { size = FileSize(mFileSpec, mNameCase); });
     return size;
+}
+
+// The next bytes of the line under way, valid until the next read; none once its end has been passed.
+std::string_view clsFile::ReadPiece() {
+    if (mFileSpec.empty())
+        return {};
+    try {
+        if (!mReader)
+            OpenForRead();
+        if (!mReader)
+            throw Error::BadChannel();
+        return NextPiece(*mReader);
+    } catch (const std::exception& cause) {
+        throw Error::From(cause, IsStrict() ? "clsFile.ReadLine: " : "ReadLine: ", " File: " + mFileSpec);
+    }
+}
+
+void clsFile::WritePiece(std::string_view bytes) {
+    try {
+        if (!mWriter)
+            OpenForWrite();
+        if (!mWriter)
+            throw Error::BadChannel();
+        mWriter->Write(bytes);
+    } catch (const std::exception& cause) {
+        throw IsStrict() ? Error::From(cause, "Error in clsFile.WriteLine: ") : Described(cause, "WriteLine");
+    }
 }
 
 void clsFile::Apply(std::string_view fileSpec, bool placed) {

@@ -38,7 +38,13 @@ public:
     // A line ends at CR LF or a lone CR; a lone LF is part of it. Empty at the end of the file.
     std::string ReadLine();
 
-    std::string ReadAll(std::string_view fileSpec = {});
+    // ReadLine with its result dropped, and with its result given to WriteLine, without ever holding the
+    // line: a file without a CR is one line, however large it is.
+    void SkipLine();
+    void CopyLine();
+
+    // Of a file longer than `limit` bytes only so many are read.
+    std::string ReadAll(std::string_view fileSpec = {}, size_t limit = std::string::npos);
 
     // Writes the text and one CR LF. When it fails, the file is as it was before.
     bool Save(std::string_view buffer, std::string_view fileSpec = {}, bool useAppend = false);
@@ -66,6 +72,8 @@ public:
 
 private:
     bool IsStrict() const { return mProfile == FileProfile::Strict; }
+    std::string_view ReadPiece();
+    void WritePiece(std::string_view bytes);
     void Apply(std::string_view fileSpec, bool placed);
     platform::Error Described(const std::exception& cause, std::string_view member) const;
     bool Fail(const std::exception& cause, std::string_view member);

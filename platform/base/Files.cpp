@@ -68,6 +68,11 @@ bool IsExecutableFile(std::string_view path) {
            ToLower(path).ends_with(ProgramSuffix);
 }
 
+bool IsSameFile(std::string_view path, std::string_view other) {
+    std::error_code ignored;
+    return fs::equivalent(ResolvePath(path), ResolvePath(other), ignored);
+}
+
 std::uint64_t FileSize(std::string_view path, LetterCase nameCase) {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(ResolvePath(path, nameCase), error);

@@ -14,6 +14,7 @@ namespace platform {
 bool PathExists(std::string_view path, LetterCase nameCase = LetterCase::Ignored);
 bool IsFolder(std::string_view path);
 bool IsExecutableFile(std::string_view path);
+bool IsSameFile(std::string_view path, std::string_view other); // through links of any kind
 
 std::uint64_t FileSize(std::string_view path, LetterCase nameCase = LetterCase::Ignored);
 
