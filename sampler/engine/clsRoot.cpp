@@ -1,0 +1,114 @@
+#include "sampler/engine/clsRoot.h"
+
+#include "kit/base/clsFile.h"
+#include "platform/base/Error.h"
+#include "platform/base/Files.h"
+#include "platform/base/Paths.h"
+#include "platform/base/ScopedValue.h"
+#include "platform/base/Text.h"
+
+namespace sampler {
+
+using namespace platform;
+
+namespace {
+
+constexpr std::int64_t LinesPerProgress = 100;
+
+} // namespace
+
+bool clsRoot::Modulate() {
+    if (mModulo == 0) {
+        constexpr std::string_view Refusal = "File-split aborted: Specify a modulus operator";
+        constexpr std::string_view Advice =
+            " would produce an output of every Xth line starting from the source file at Residue";
+        mHost.ShowBox({Concat(Refusal, CrLf, CrLf, "Moduls X", Advice)});
+        Response(Concat(Refusal, ": 'Moduls X'", Advice));
+        return false;
+    }
+    if (mFileSpec.empty() || mSplitting || IsSameFile(mFileSpec, OutputFileSpec()))
+        return false;
+
+    const ScopedValue splitting(mSplitting, true);
+    try {
+        Progress(Concat("Processing input file to a ", mResidue, '/', mModulo, " split..."));
+        WriteSample();
+        OutputWritten(std::string(FileNameOf(mWrittenFileSpec)));
+        DataFolderSet(mFilePath);
+    } catch (const std::exception& cause) {
+        throw platform::Error::From(cause, "Error in clsRoot.Modulate: ");
+    }
+    return true;
+}
+
+void clsRoot::SetResidue(std::int32_t residue) {
+    mResidue = residue;
+    ResidueSet(residue);
+}
+
+void clsRoot::SetModulo(std::int32_t modulo) {
+    mModulo = modulo;
+    ModulusSet(modulo);
+}
+
+void clsRoot::SetFilePath(const std::string& folder) {
+    mFilePath = folder;
+    DataFolderSet(folder);
+}
+
+void clsRoot::SetFileSpec(const std::string& fileSpec) {
+    mFileSpec = fileSpec;
+    InputSelected(fileSpec);
+}
+
+std::string clsRoot::FileName() const {
+    return std::string(BaseNameOf(mFileSpec));
+}
+
+std::string clsRoot::FileExtent() const {
+    return std::string(ExtensionOf(mFileSpec));
+}
+
+std::string clsRoot::FileNamedExtent() const {
+    return std::string(FileNameOf(mFileSpec));
+}
+
+std::string clsRoot::OutputFileSpec() const {
+    if (mModulo == 0)
+        return {};
+    return JoinPath(mFilePath, Concat(FileName(), ".Res", mResidue, ".Mod", mModulo, '.', FileExtent()));
+}
+
+void clsRoot::WriteSample() {
+    kit::clsFile file(mHost, kit::FileProfile::Strict);
+    file.OpenForRead(mFileSpec);
+    file.OpenForWrite(OutputFileSpec());
+    for (std::int32_t skipped = 0; skipped < mResidue && !file.Eof(); ++skipped)
+        file.SkipLine();
+    CopyLines(file);
+    file.CloseFileRead();
+    // Lines are buffered, so a full disk may show only now. It reads the same as when it shows earlier.
+    if (!file.CloseFileWrite())
+        throw platform::Error::From(file.Failure(), "Error in clsFile.WriteLine: ");
+    mWrittenFileSpec = file.FileSpec();
+}
+
+void clsRoot::CopyLines(kit::clsFile& file) {
+    std::int64_t read = 0;
+    std::int64_t written = 0;
+    while (!file.Eof()) {
+        // A modulus typed during the split applies to the lines still to come.
+        if (read % mModulo == 0) {
+            file.CopyLine();
+            ++written;
+        } else {
+            file.SkipLine();
+        }
+        if (++read % LinesPerProgress == 0) {
+            Progress(Concat("Lines read: ", read, " Lines written: ", written));
+            mHost.RunMessages();
+        }
+    }
+}
+
+} // namespace sampler
