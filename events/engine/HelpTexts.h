@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/base/Host.h"
+
+namespace events {
+
+platform::Box CommandHelp();
+platform::Box ColorHelp();
+
+} // namespace events

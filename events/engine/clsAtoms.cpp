@@ -1,0 +1,181 @@
+#include "events/engine/clsAtoms.h"
+
+#include <algorithm>
+
+#include "events/engine/Layouts.h"
+#include "events/engine/clsLinks.h"
+#include "events/engine/clsMembers.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Paths.h"
+#include "platform/base/Text.h"
+
+namespace events {
+
+using namespace platform;
+
+namespace {
+
+// A new atom's coordinates lie this far to either side of 0.
+constexpr int Spread = 800;
+
+constexpr int LinksPerProgress = 100;
+
+std::optional<std::string_view> WithoutCoordinates(std::string_view line) {
+    for (int axis = 0; axis < Axes; ++axis) {
+        const size_t end = line.find('\t');
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        line.remove_prefix(end + 1);
+    }
+    return line;
+}
+
+} // namespace
+
+std::optional<std::string_view> AtomNameOf(std::string_view line) {
+    const std::optional<std::string_view> linkLine = WithoutCoordinates(line);
+    return linkLine ? std::optional(KeyOf(*linkLine)) : std::nullopt;
+}
+
+clsAtoms::clsAtoms(Host& host)
+    : FileList(host, *this,
+               {.ClassName = "clsAtoms",
+                .Unavailable = "        Atoms data file unavailable",
+                .UnavailableNamesPath = false,
+                .LoadFailed = "        Error in clsAtoms.LoadFileName: "}),
+      mCompounds(host) {
+    RelayCompoundEvents(mRelays, mCompounds, *this);
+}
+
+void clsAtoms::Clear() {
+    FileList::Clear();
+    AtomsCleared();
+    mCompounds.Clear();
+}
+
+std::string clsAtoms::GetAtomName(int index) const {
+    if (const std::optional<std::string_view> name = AtomNameOf(At(index)))
+        return std::string(*name);
+    throw platform::Error::OutOfRange();
+}
+
+std::string clsAtoms::GetTransformAtoms() const {
+    std::vector<std::string_view> linkLines;
+    for (int index = 0; index <= MaxIndex(); ++index) {
+        const std::optional<std::string_view> linkLine = WithoutCoordinates(At(index));
+        if (!linkLine)
+            throw platform::Error::From(platform::Error::OutOfRange(), "Error in clsAtoms.GetTransform: ");
+        linkLines.push_back(*linkLine);
+    }
+    return Join(linkLines, CrLf);
+}
+
+bool clsAtoms::Save() {
+    try {
+        if (!WriteFile()) {
+            Error("          Failure: cannot serialized atom elements to file " + FileSpec());
+            return false;
+        }
+        AtomsSaved(*this);
+        Response("           Atoms serialized to file");
+        return true;
+    } catch (const std::exception& cause) {
+        Error(platform::Error::From(cause, "Error in clsAtoms.Save: ").Description());
+        return false;
+    }
+}
+
+bool clsAtoms::ExtractAtoms(const clsMembers& members, const clsLinks& links) {
+    try {
+        SetDataPath(members.FilePath());
+        Assign(Elements(members.Count()));
+        mCompounds.Clear();
+        mHost.SetPointer(Pointer::Hourglass);
+        Progress(Concat("Extracting ", Count(), " atom records..."));
+        mHost.Generator().SeedFromClock();
+        MakeAtoms(members, links);
+        SaveExtraction();
+        mHost.SetPointer(Pointer::Default);
+        return true;
+    } catch (const std::exception& cause) {
+        mHost.SetPointer(Pointer::Default);
+        Error(platform::Error::From(cause, "Error in clsAtoms.ExtractAtoms: ").Description());
+        return false;
+    }
+}
+
+void clsAtoms::BuildCompounds(std::string_view link, std::string_view atomIndex) {
+    try {
+        mCompounds.AddAtom(link, atomIndex);
+    } catch (const std::exception& cause) {
+        Error(platform::Error::From(cause, "Error in clsAtoms.BuildCompounds: ").Description());
+    }
+}
+
+void clsAtoms::AnnounceLoad() {
+    AtomsLoaded(*this);
+    Response(Concat("        Load deserialized ", Count(), " atom elements from file ", FileSpec()));
+}
+
+// An empty line has no key, so it ends the extraction: a member's at once, a links line for the first member
+// that is not found above it. That is also how a list that was never loaded keeps the files from being
+// replaced by empty ones.
+void clsAtoms::MakeAtoms(const clsMembers& members, const clsLinks& links) {
+    const Snapshot memberLines = members.TakeSnapshot();
+    const Snapshot linkLines = links.TakeSnapshot();
+    const LineIndex linkIndex(*linkLines);
+    const int linkCount = static_cast<int>(linkLines->size());
+    const auto firstEmptyLink = std::ranges::find_if(*linkLines, &std::string::empty) - linkLines->begin();
+
+    for (int index = 0; index < std::ssize(*memberLines); ++index) {
+        const std::string& member = (*memberLines)[index];
+        const int match = linkIndex.Find(KeyOf(member)).value_or(linkCount);
+        if (member.empty() || match > firstEmptyLink)
+            throw platform::Error::OutOfRange();
+
+        const auto showProgress = [&] { Progress(Concat("Extracting atom record ", index, "...")); };
+        if (match < linkCount) {
+            MakeAtom(index, (*linkLines)[match]);
+            if (match % 2 == 0)
+                showProgress();
+        }
+        if (match % LinksPerProgress == 0)
+            showProgress();
+        mHost.RunMessages();
+    }
+}
+
+void clsAtoms::MakeAtom(int index, std::string_view linkLine) {
+    std::string line;
+    for (int axis = 0; axis < Axes; ++axis)
+        Append(line, Round<std::int32_t>(mHost.Generator().Next() * 2 * Spread) - Spread, '\t');
+    line += linkLine;
+    SetElement(index, std::move(line));
+
+    const std::string atomIndex = std::to_string(index);
+    bool isKey = true;
+    ForEachPiece(linkLine, Tab, [&](std::string_view field) {
+        if (!std::exchange(isKey, false))
+            BuildCompounds(field, atomIndex);
+    });
+}
+
+void clsAtoms::SaveExtraction() {
+    mCompounds.SetFilePath(DataPath());
+    mCompounds.SetFileName(CompoundsFile);
+    if (mCompounds.Save())
+        Response("--Compounds data serialized during extraction to file " + mCompounds.FileSpec());
+    else
+        mHost.ShowBox(
+            {"--Compounds data could not be saved to file " + mCompounds.FileSpec(), Icon::Critical});
+
+    mFileSpec = JoinPath(DataPath(), AtomsFile);
+    if (Save()) {
+        AtomsExtracted(*this);
+        Response(Concat("--Extracted ", Count(), " Atoms records saved as ", FileSpec()));
+    } else {
+        Error("--Save failed: extracted atoms have not been saved");
+    }
+}
+
+} // namespace events

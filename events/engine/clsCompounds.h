@@ -1,0 +1,45 @@
+#pragma once
+
+#include "events/engine/FileList.h"
+#include "events/engine/LineIndex.h"
+#include "events/engine/clsCompound.h"
+
+namespace events {
+
+// The lines of a topic's compounds file, in the order in which their linked values first appeared.
+class clsCompounds : public CompoundEvents, public FileList {
+public:
+    explicit clsCompounds(platform::Host& host);
+
+    void Clear() override;
+
+    const std::string& FilePath() const { return DataPath(); }
+    void SetFilePath(std::string folder) { SetDataPath(std::move(folder)); }
+    void SetFileName(std::string_view name) { mFileName = name; }
+
+    bool LoadFileName(std::string_view fileName) { return LoadFromDataPath(fileName); }
+
+    // Writes FileName in FilePath.
+    bool Save();
+
+    // Null for a negative index; throws for one beyond the list.
+    std::unique_ptr<clsCompound> GetCompound(int index) const;
+
+    // The first compound of that linked value.
+    std::optional<int> IndexOf(std::string_view link) const { return Index().Find(link); }
+
+    // Adds the atom to the link's compound; a new link gets a new last line.
+    void AddAtom(std::string_view link, std::string_view atomIndex);
+
+    clsCompounds& Self() { return *this; }
+
+private:
+    void Found() override { SetAsString({}); }
+    void AnnounceLoad() override;
+    LineIndex& Index() const;
+
+    mutable LineIndex mIndex;
+    mutable std::uint64_t mIndexedRevision = 0;
+};
+
+} // namespace events
