@@ -16,6 +16,7 @@ Dialog::Dialog(QWidget* owner, const QString& name, DialogContext context)
       cmdCancel(MakeButton(this, "cmdCancel", "Cancel")) {
     setObjectName(name);
     cmdOK->setDefault(true);
+    cmdCancel->setAutoDefault(true); // or Enter on it would accept
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

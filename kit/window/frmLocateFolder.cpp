@@ -31,6 +31,10 @@ frmLocateFolder::frmLocateFolder(QWidget* owner, DialogContext context)
     Place(cmdOK, geometry.ButtonLeft, 480, ButtonWidth, ButtonHeight);
     Place(cmdCancel, geometry.ButtonLeft, 1080, ButtonWidth, ButtonHeight);
     mBrowser.lstFiles->setEnabled(mContext.Options.FolderFilesEnabled);
+    // The list is there to be read, also where it cannot be clicked.
+    QPalette readable;
+    readable.setColor(QPalette::Disabled, QPalette::Text, readable.color(QPalette::Active, QPalette::Text));
+    mBrowser.lstFiles->setPalette(readable);
 
     tmrDoubleClick.setSingleShot(true);
     connect(mBrowser.lstFolders, &QListWidget::clicked, this, &frmLocateFolder::FolderClicked);

@@ -17,6 +17,7 @@ public:
 
     // The start folder before, the chosen folder after.
     const std::string& FolderSpec() const { return mFolderSpec; }
+    const std::string& Filespec() const { return mFolderSpec; } // its name in the warehouse browser
     void SetFolderSpec(std::string folder) { mFolderSpec = std::move(folder); }
 
     const std::string& Pattern() const { return mPattern; }

@@ -51,6 +51,19 @@ TEST_F(DialogsTest, SetupCanWaitForAnEditBeforeItAccepts) {
     EXPECT_EQ(With({.OkNeedsEdit = true}).Setup({}).value_or(SetupValues()).DataFolder, "/typed");
 }
 
+TEST_F(DialogsTest, EnterCancelsOnlyWhileCancelHasTheFocus) {
+    for (const char* focused : {"cmdCancel", "txtDataFolder"}) {
+        OnNextDialog([&](QWidget& dialog) {
+            Activate(dialog);
+            Find(dialog, "cmdCancel")->setFocus();
+            Find(dialog, focused)->setFocus();
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        EXPECT_EQ(With({}).Setup({}).has_value(), focused != std::string_view("cmdCancel"));
+    }
+}
+
 TEST_F(DialogsTest, SetupTakesAnAcceptedFolderButNotACancelledOne) {
     OnNextDialog([&](QWidget& setup) {
         OnNextDialog([&](QWidget& locator) {
