@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QThread>
+#include <QWindow>
 
 #include "kit/window/CaptionedPane.h"
 #include "platform/base/Numbers.h"
@@ -21,6 +24,7 @@ namespace {
 
 constexpr int LeastBand = 60;
 constexpr int LeastPane = 1600;
+constexpr int MostMillisecondsToAppear = 500;
 
 // Only the gaps that a surface shows between its children are to have the dragging cursor.
 Panel* MakePane(QWidget* parent, const QString& name, int band) {
@@ -34,6 +38,16 @@ QPushButton* MakeDragBar(QWidget* parent, const QString& name) {
     bar->setFocusPolicy(Qt::NoFocus);
     bar->hide();
     return bar;
+}
+
+// A window reaches the screen only some messages after it was shown; a long start-up would run before an
+// empty desktop. A desktop may also keep the window hidden, hence the deadline.
+void AwaitFirstPaint(const QWidget* window) {
+    const QDeadlineTimer deadline(MostMillisecondsToAppear);
+    while (!window->windowHandle()->isExposed() && !deadline.hasExpired()) {
+        QThread::msleep(1);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
 }
 
 } // namespace
@@ -68,6 +82,7 @@ void MainFrame::Start() {
     RestoreWindowMetrics(WindowState::Normal);
     show();
     picCommand->FocusCommandLine();
+    AwaitFirstPaint(this);
     mHost.RunMessages();
     Initialize();
 }

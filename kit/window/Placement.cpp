@@ -72,6 +72,10 @@ void RestorePlacement(QWidget* window, const Settings& settings, WindowState def
         ended = !number && badValue == BadValue::EndsRestore;
         return number;
     };
+    const auto readLength = [&](std::string_view key) {
+        const std::optional<double> length = read(key);
+        return length && *length > 0 ? length : std::nullopt;
+    };
 
     const double state = read(StateKey).value_or(static_cast<double>(defaultState));
     const bool maximized = TryRound<std::int16_t>(state) == static_cast<int>(WindowState::Maximized);
@@ -80,8 +84,8 @@ void RestorePlacement(QWidget* window, const Settings& settings, WindowState def
 
     const std::optional<double> left = read(PlaceKeys[0]);
     const std::optional<double> top = read(PlaceKeys[1]);
-    const std::optional<double> width = read(PlaceKeys[2]);
-    const std::optional<double> height = read(PlaceKeys[3]);
+    const std::optional<double> width = readLength(PlaceKeys[2]);
+    const std::optional<double> height = readLength(PlaceKeys[3]);
     const auto pixels = [](std::optional<double> twips, int current) {
         return twips ? ToPixels(*twips) : current;
     };

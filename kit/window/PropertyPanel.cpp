@@ -52,9 +52,17 @@ void PropertyPanel::SetValue(int row, std::string value) {
 }
 
 bool PropertyPanel::eventFilter(QObject* watched, QEvent* event) {
-    // Queued, because the click that brings the focus would drop the selection again.
-    if (auto* box = qobject_cast<QLineEdit*>(watched); box && event->type() == QEvent::FocusIn)
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box)
+        return false;
+    if (event->type() == QEvent::FocusIn) {
+        // Queued, because the click that brings the focus would drop the selection again.
         QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+    } else if (event->type() == QEvent::ToolTip) {
+        // At the first size most values are wider than their box.
+        const bool cutOff = box->fontMetrics().horizontalAdvance(box->text() + ' ') > box->width();
+        box->setToolTip(cutOff ? PlainToolTip(ToBytes(box->text())) : QString());
+    }
     return false;
 }
 

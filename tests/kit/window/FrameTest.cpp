@@ -1,7 +1,10 @@
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 
@@ -39,7 +42,7 @@ public:
     std::vector<std::string> Calls;
 
 private:
-    void Initialize() override {}
+    void Initialize() override { EXPECT_TRUE(windowHandle()->isExposed()) << "not yet on the screen"; }
     void Setup() override { Calls.emplace_back("<setup>"); }
     void ShowOther(const std::string& /*word*/) override { throw Error::TypeMismatch(); }
     void CommentEntered(const std::string& line) override { Calls.push_back("# " + line); }
@@ -116,10 +119,24 @@ TEST_F(FrameTest, ThePlacementComesBackAndAMaximisedCloseKeepsIt) {
 TEST_F(FrameTest, UnusableStoredValuesGiveWayToTheDefaults) {
     metrics.Write("HorzSplit", "high");
     metrics.Write("Width", "wide");
+    metrics.Write("Height", "-300");
     metrics.Write("Left", "900000");
     const Window window(host);
     EXPECT_EQ(PlaceOf(window, "picHorz(0)"), QRect(0, 0, 689, 196));
+    EXPECT_EQ(window.height(), 472);
     EXPECT_TRUE(QApplication::primaryScreen()->geometry().contains(window.geometry()));
+}
+
+TEST_F(FrameTest, AValueThatIsCutOffShowsWholeAsPlainTextInAToolTip) {
+    const Window window(host);
+    const auto tipOf = [&](const std::string& value) {
+        Type(window, "txtProperty(0)", value);
+        QHelpEvent hover(QEvent::ToolTip, {}, {});
+        QApplication::sendEvent(Find(window, "txtProperty(0)"), &hover);
+        return QToolTip::text().toStdString();
+    };
+    EXPECT_EQ(tipOf("1"), "");
+    EXPECT_THAT(tipOf("a name too long for its <box>"), testing::HasSubstr("too long for its &lt;box&gt;"));
 }
 
 TEST_F(FrameTest, TheResponseListKeepsTheNewestAndTakesTheLastProgressText) {
