@@ -132,6 +132,13 @@ FileAppender::~FileAppender() {
         CarryOn([this] { Close(); });
 }
 
+FileOverwriter::FileOverwriter(std::string_view path, std::uint64_t offset)
+    : FileWriter(path, LetterCase::Ignored) {
+    Adopt(Open(mPath, "r+b"));
+    if (std::fseek(mFile.get(), static_cast<long>(offset), SEEK_SET) != 0)
+        throw Error::System(errno);
+}
+
 FileSaver::FileSaver(std::string_view path, LetterCase nameCase) : FileWriter(path, nameCase) {
     if (mPath.empty())
         throw Error::System(ENOENT);

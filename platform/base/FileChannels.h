@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -42,7 +43,7 @@ private:
     std::string_view mUnread;
 };
 
-// What FileAppender and FileSaver share. Once a write has failed, every further one fails, so that a file
+// What the writers below share. Once a write has failed, every further one fails, so that a file
 // never goes on after a gap.
 class FileWriter {
 public:
@@ -81,6 +82,15 @@ class FileAppender : public FileWriter {
 public:
     explicit FileAppender(std::string_view path, LetterCase nameCase = LetterCase::Ignored);
     ~FileAppender();
+
+    // Throws when anything that was written did not reach the file.
+    void Close() { FlushAndClose(); }
+};
+
+// Writes over a file from `offset` on, and past its end if need be.
+class FileOverwriter : public FileWriter {
+public:
+    FileOverwriter(std::string_view path, std::uint64_t offset);
 
     // Throws when anything that was written did not reach the file.
     void Close() { FlushAndClose(); }

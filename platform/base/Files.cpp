@@ -96,6 +96,32 @@ void SaveFile(std::string_view path, std::initializer_list<std::string_view> pie
     file.Commit();
 }
 
+bool ExtendFile(std::string_view path, std::uint64_t keptSize, std::string_view addition,
+                std::string_view ending) {
+    const std::string resolved = ResolvePath(path);
+    const std::uint64_t size = keptSize + ending.size();
+    std::error_code ignored;
+    if (fs::file_size(resolved, ignored) != size)
+        return false;
+    if (addition.empty())
+        return true;
+
+    const auto endWith = [&](std::string_view text) {
+        FileOverwriter file(resolved, keptSize);
+        file.Write(text);
+        file.Write(ending);
+        file.Close();
+    };
+    try {
+        endWith(addition);
+    } catch (const Error&) {
+        fs::resize_file(resolved, size, ignored);
+        CarryOn([&] { endWith({}); });
+        throw;
+    }
+    return true;
+}
+
 bool MakeFolder(std::string_view path) {
     std::error_code error;
     const bool made = fs::create_directory(Begin(FileOperation::MakeFolder, path), error);

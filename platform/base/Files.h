@@ -26,6 +26,11 @@ enum class SaveMode { Replace, Append };
 void SaveFile(std::string_view path, std::initializer_list<std::string_view> pieces,
               SaveMode mode = SaveMode::Replace, LetterCase nameCase = LetterCase::Ignored);
 
+// Puts `addition` between the first `keptSize` bytes of a file and the `ending` that follows them, at the
+// cost of the addition alone. False when no file of that size is there. When it fails, the file is as it was.
+bool ExtendFile(std::string_view path, std::uint64_t keptSize, std::string_view addition,
+                std::string_view ending);
+
 // Makes one folder, not its parents; false when it was there already.
 bool MakeFolder(std::string_view path);
 

@@ -10,6 +10,16 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view deli
     return pieces;
 }
 
+std::optional<std::string_view> FieldOf(std::string_view line, int column) {
+    for (; column > 0; --column) {
+        const size_t tab = line.find('\t');
+        if (tab == std::string_view::npos)
+            return std::nullopt;
+        line.remove_prefix(tab + 1);
+    }
+    return column == 0 ? std::optional(line.substr(0, line.find('\t'))) : std::nullopt;
+}
+
 std::string_view Trim(std::string_view text, std::string_view characters) {
     const size_t first = text.find_first_not_of(characters);
     if (first == std::string_view::npos)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,9 @@ void ForEachPiece(std::string_view text, std::string_view delimiter, Visitor&& v
 }
 
 std::vector<std::string_view> Split(std::string_view text, std::string_view delimiter);
+
+// The field of a TAB-separated line in that column, counted from 0; none when the line has no such column.
+std::optional<std::string_view> FieldOf(std::string_view line, int column);
 
 inline bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;

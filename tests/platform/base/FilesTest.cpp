@@ -50,6 +50,20 @@ TEST(Files, AreFoundWithoutRegardToCaseUnlessAskedOtherwise) {
     EXPECT_THAT(names, ElementsAre("hidden", "B", "b", "Notes.txt", "notes.TXT"));
 }
 
+TEST(Files, AreExtendedBeforeTheirEndingOrNotAtAll) {
+    const support::TempFolder folder;
+    bool extended = false;
+    support::FailEachFileOperation(
+        [&] { folder.Write("f", "old."); },
+        [&] { extended = CarryOn([&] { EXPECT_TRUE(ExtendFile(folder.Path("f"), 3, " and new", ".")); }); },
+        [&](bool struck) {
+            EXPECT_NE(extended, struck);
+            EXPECT_EQ(folder.Read("f"), struck ? "old." : "old and new.");
+        });
+    EXPECT_FALSE(ExtendFile(folder.Path("f"), 3, "x", "."));
+    EXPECT_FALSE(ExtendFile(folder.Path("missing"), 0, "x", ""));
+}
+
 TEST(Files, AFailedSaveLeavesTheOldFileAndNoOther) {
     const support::TempFolder folder;
     const std::string big(300'000, 'x');
