@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "topic/engine/clsTopic.h"
+
+namespace topic {
+
+class clsFunctionality;
+
+// Reads and writes the topics' members files, and keeps one topic's members from being written over
+// another's. A topic's path can come to lead elsewhere (a new data folder, a new name) and an extraction can
+// replace its file, so each topic remembers which edition of which file holds its members.
+class MemberFiles {
+public:
+    explicit MemberFiles(clsFunctionality& engine) : mEngine(engine) {}
+
+    // Gives the topic the members of its file, or none.
+    void Read(iTopic& topic);
+
+    // Saves the topic's members; false when that fails or the file that is there is not the topic's own.
+    bool Write(iTopic& topic);
+
+    // Saves a new edition of the file, which belongs to no topic until it is read.
+    bool Replace(const std::string& fileSpec, std::string_view text);
+
+private:
+    void Claim(iTopic& topic, const std::string& fileSpec);
+    bool IsOwnedBy(const iTopic& topic, const std::string& fileSpec);
+
+    clsFunctionality& mEngine;
+    std::map<std::string, std::uint64_t> mEditions; // by real path
+};
+
+} // namespace topic

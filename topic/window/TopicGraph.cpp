@@ -1,0 +1,126 @@
+#include "topic/window/TopicGraph.h"
+
+#include <algorithm>
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/base/Error.h"
+#include "platform/base/Text.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/Encoding.h"
+#include "platform/qt/Twips.h"
+
+namespace topic {
+
+using namespace platform;
+
+namespace {
+
+constexpr double LabelPoints = 12;
+constexpr Color LabelColor = Rgb(0, 255, 255);
+constexpr Color SelectedColor = Rgb(0, 255, 0);
+constexpr Color LineColor = Rgb(127, 127, 127);
+
+// Twips. A line runs from below the parent's label to the top of the child's.
+constexpr int LineInset = 200;
+constexpr int LineDrop = 250;
+constexpr int Margin = 120;
+
+QPoint At(double x, double y) {
+    return {ToPixels(x), ToPixels(y)};
+}
+
+} // namespace
+
+TopicGraph::TopicGraph(QWidget* parent) : QWidget(parent) {
+    setObjectName("picTopicGraph");
+    SetColors(this, Rgb(255, 255, 255));
+}
+
+void TopicGraph::AddTopic(iTopic& topic) {
+    const size_t index = TopicLabelCount();
+    if (index == lblXTopic.size()) {
+        const QString name = IndexedName("lblXTopic", static_cast<int>(index));
+        lblXTopic.push_back(MakeLabel(this, name, "", SansFont(LabelPoints)));
+        lblXTopic.back()->installEventFilter(this);
+    }
+    QLabel* label = lblXTopic[index];
+    topic.Metrics.Z = static_cast<std::int32_t>(index);
+    mTags.push_back(topic.Path());
+    mLabelsByTag.emplace(mTags.back(), label);
+
+    // Each label lies over those with lower numbers, as they were made in that order.
+    SetColors(label, LabelColor);
+    label->setText(ToQString(Concat(' ', topic.Name, ' ')));
+    label->setToolTip(PlainToolTip(mTags.back()));
+    label->setGeometry({At(topic.Metrics.x, topic.Metrics.Y), label->sizeHint()});
+    label->show();
+    const QPoint corner = label->geometry().bottomRight() + At(Margin, Margin);
+    setMinimumSize(minimumSize().expandedTo({corner.x(), corner.y()}));
+
+    if (const TopicRef parent = topic.Structure.Parent()) {
+        mLines.emplace_back(At(parent->Metrics.x + LineInset, parent->Metrics.Y + LineDrop),
+                            At(topic.Metrics.x + LineInset, topic.Metrics.Y));
+        update();
+    }
+}
+
+void TopicGraph::Clear() {
+    ResetTopicLabelColours();
+    for (QLabel* label : lblXTopic)
+        label->hide();
+    mTags.clear();
+    mLabelsByTag.clear();
+    setMinimumSize(0, 0);
+    ClearLines();
+}
+
+void TopicGraph::ClearLines() {
+    mLines.clear();
+    update();
+}
+
+const QWidget* TopicGraph::MarkSelected(const std::string& path) {
+    const auto found = mLabelsByTag.find(path);
+    QLabel* label = found == mLabelsByTag.end() ? nullptr : found->second;
+    if (label != mMarked) {
+        ResetTopicLabelColours();
+        mMarked = label;
+        if (label)
+            SetColors(label, SelectedColor);
+    }
+    return label;
+}
+
+void TopicGraph::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(0.5, 0.5); // onto the pixels' centres, which keeps upright lines crisp
+    painter.setPen(ToQColor(LineColor));
+    painter.drawLines(mLines.data(), static_cast<int>(mLines.size()));
+}
+
+bool TopicGraph::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+        return false;
+    const auto index = static_cast<size_t>(std::ranges::find(lblXTopic, watched) - lblXTopic.begin());
+    if (index >= TopicLabelCount() || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+        return true;
+    const std::string tag = mTags[index]; // a handler may clear the graph
+    CarryOn([&] {
+        if (event->type() == QEvent::MouseButtonPress)
+            TopicClicked(tag);
+        else
+            TopicDoubleClicked();
+    });
+    return true;
+}
+
+void TopicGraph::ResetTopicLabelColours() {
+    if (QLabel* marked = std::exchange(mMarked, nullptr))
+        SetColors(marked, LabelColor);
+}
+
+} // namespace topic

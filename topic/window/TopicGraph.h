@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <QLine>
+#include <QWidget>
+
+#include "platform/base/Event.h"
+#include "topic/engine/clsTopic.h"
+
+class QLabel;
+
+namespace topic {
+
+// A label for each topic, joined to its parent's by a line. It asks for as much room as the labels take, so
+// that a scroll area can show a graph of any size. A label keeps the name and path it was made with.
+class TopicGraph : public QWidget {
+public:
+    explicit TopicGraph(QWidget* parent);
+
+    // Also notes the label's number in the topic.
+    void AddTopic(iTopic& topic);
+    void Clear();
+    void ClearLines();
+
+    // Only the label that was made with exactly this path is marked; it is returned, if there is one.
+    const QWidget* MarkSelected(const std::string& path);
+
+    // A handler's failure goes no further.
+    platform::Event<const std::string&> TopicClicked; // with the label's path
+    platform::Event<> TopicDoubleClicked;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    size_t TopicLabelCount() const { return mTags.size(); }
+    void ResetTopicLabelColours();
+
+    // Labels are hidden and used again, never deleted: the graph can be cleared from inside a click on one.
+    std::vector<QLabel*> lblXTopic;
+    std::vector<std::string> mTags;
+    std::unordered_map<std::string, QLabel*> mLabelsByTag;
+    QLabel* mMarked = nullptr;
+    std::vector<QLine> mLines;
+};
+
+} // namespace topic
