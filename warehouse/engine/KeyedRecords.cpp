@@ -1,5 +1,7 @@
 #include "warehouse/engine/KeyedRecords.h"
 
+#include <utility>
+
 namespace warehouse {
 
 using namespace platform;
@@ -10,9 +12,15 @@ void KeyedRecords::AddGroupMember(std::string_view key, std::string_view find) {
         mMembers.emplace_back();
     else if (find.empty())
         return;
-    const Id value = mValues.Add(find);
-    if (mHeld.insert(std::uint64_t{record} << 32 | value).second)
-        mMembers[record].push_back(value);
+    mMembers[record].push_back(mValues.Add(find));
+}
+
+void KeyedRecords::DropRepeats() {
+    std::vector<size_t> lastRecordOf(mValues.Count(), Count());
+    for (size_t record = 0; record < Count(); ++record) {
+        std::erase_if(mMembers[record],
+                      [&](Id value) { return std::exchange(lastRecordOf[value], record) == record; });
+    }
 }
 
 TextRows KeyedRecords::Lines() const {

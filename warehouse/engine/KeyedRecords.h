@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <span>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/base/NameIndex.h"
@@ -20,6 +18,10 @@ public:
     // An empty value joins a record only as its first.
     void AddGroupMember(std::string_view key, std::string_view find);
 
+    // Leaves each value where it first joined its record. Call it after the last addition: one pass then is
+    // far cheaper than a search at each.
+    void DropRepeats();
+
     size_t Count() const { return mMembers.size(); }
 
     // A record's values, as numbers of Values().
@@ -33,7 +35,6 @@ private:
     platform::NameIndex mKeys{platform::LetterCase::Ignored};
     platform::NameIndex mValues;
     std::vector<std::vector<Id>> mMembers;
-    std::unordered_set<std::uint64_t> mHeld; // a record's number over a value's
 };
 
 } // namespace warehouse

@@ -83,6 +83,8 @@ void iFnWhsePairs::Assemble(const Run& run, KeyedRecords& groups, KeyedRecords& 
         if (record % RecordsPerProgress == 0)
             mContext.Events.Progress(Concat("Assembling atoms and links: record ", record, "+"));
     }
+    groups.DropRepeats();
+    links.DropRepeats();
 }
 
 void iFnWhsePairs::SaveLinks(const Run& run, const KeyedRecords& links) {

@@ -1,0 +1,104 @@
+#include <algorithm>
+#include <numeric>
+
+#include "tests/support/FileFaults.h"
+#include "tests/warehouse/engine/Rig.h"
+
+namespace warehouse {
+namespace {
+
+using namespace platform;
+using namespace support;
+using namespace testing;
+
+struct MartTest : Test, Rig {};
+
+TEST_F(MartTest, TheMartIsTheSortedColumnsUnderTheirNames) {
+    const struct {
+        Texts Table;
+        const char* Columns;
+        Texts Mart;
+        int Records;
+    } cases[] = {
+        {{"n\tz\tm", "1\tb\tx", "", "2\t\xE9\ty", "short\trow", "3\tB\tx", "one", "1\tb\tx", "4\tb c\ta"},
+         "A 2|B 1",
+         {"z\tm", "", "B\tx", "b\tx", "b\tx", "b c\ta", "\xE9\ty"},
+         7},
+        {{"h", "z\t1", "b\t2", "a\t3"}, "A 0|B 0", {"z\tz", "a\ta", "b\tb"}, 3},
+        {{"p\tq", "one"}, "A 0|B 1", {"q\tp"}, 1},
+        {{"h", "a", "b"}, "A 0|B 0", {"", "", ""}, 0},
+    };
+    for (const auto& each : cases) {
+        Write("Datawh.txt", Lines(each.Table));
+        Enter(Concat("Load|", each.Columns));
+        EXPECT_THAT(
+            Enter("Pull Mart"),
+            ElementsAre(Concat("Mart Pulled ", each.Records, " records, and saved to file as Mart.txt"),
+                        Concat("Mart data Pulled, containing ", each.Mart.size(), " records.")));
+        EXPECT_EQ(Read("Mart.txt"), Lines(each.Mart));
+    }
+}
+
+TEST_F(MartTest, AnUnsavedPullDoesNotCountAndARefusedOneEmptiesTheMart) {
+    const std::string failure = "Unable to load the Mart data using conjecture file ";
+    {
+        const FileFaults full(FileOperation::Write, "Mart.txt");
+        PullMart(GroupsOfTwo(1));
+        EXPECT_THAT(Enter("Pm"),
+                    ElementsAre("Unable to save the Mart data to file " + Path("Mart.txt"), failure));
+        EXPECT_EQ(whse.Mart().Count(), 0);
+    }
+    Enter("Mart|B -1");
+    EXPECT_THAT(Enter("Pull"), ElementsAre(StartsWith("Mart cannot be Pulled until both"), failure));
+    EXPECT_EQ(host.Boxes.back().Text, failure);
+    EXPECT_TRUE(whse.Mart().Pulled());
+    EXPECT_THAT(whse.Mart().Lines()->Rows, ElementsAre("", "", ""));
+}
+
+TEST_F(MartTest, StopDoesNotShortenTheSort) {
+    Texts lines = GroupsOfTwo(200);
+    host.AtPump(3, [this] { Enter("Stop"); });
+    PullMart(lines);
+    std::ranges::sort(lines);
+    EXPECT_EQ(Read("Mart.txt"), "Key\tValue\r\n" + Lines(lines));
+    EXPECT_FALSE(whse.Mart().CancelSort());
+}
+
+TEST_F(MartTest, APullOvertakenByAnotherTableEndsWithThatTable) {
+    Write("Other", Lines({"k\tv", "z\t1", "y\t2"}));
+    for (const char* typed : {"Load Other", "Load Other|Pull"}) {
+        host.AtPump(3, [&] { Enter(typed); });
+        PullMart(GroupsOfTwo(20));
+        EXPECT_EQ(Read("Mart.txt"), Lines({"k\tv", "y\t2", "z\t1"})) << typed;
+        EXPECT_EQ(whse.Mart().Count(), 3) << typed;
+    }
+}
+
+TEST_F(MartTest, TheSortReportsInEveryHundredthCall) {
+    std::vector<std::string_view> lines(256, "same");
+    int calls = 0;
+    engine.Transforms().QuickSortVariants(lines, 0, 255, calls, 800);
+    EXPECT_EQ(calls, 255);
+    progress.erase(std::unique(progress.begin(), progress.end()), progress.end());
+    EXPECT_THAT(progress, ElementsAre("Sort percentage remaining: 87.5", "Sort percentage remaining: 75"));
+}
+
+TEST_F(MartTest, AnOrderThatDefeatsThePivotDoesNotDeepenTheSort) {
+    // The least line is always in the middle, so each partition splits off that one alone.
+    constexpr int Count = 20'000;
+    std::vector<int> places(Count);
+    std::iota(places.begin(), places.end(), 0);
+    Texts texts(Count);
+    for (int low = 0; low < Count; ++low) {
+        std::swap(places[low], places[(low + Count - 1) / 2]);
+        texts[places[low]] = Concat(100'000 + low);
+    }
+    std::vector<std::string_view> lines(texts.begin(), texts.end());
+    int calls = 0;
+    engine.Transforms().QuickSortVariants(lines, 0, Count - 1, calls, Count - 1);
+    EXPECT_TRUE(std::ranges::is_sorted(lines));
+    EXPECT_LT(calls, 100);
+}
+
+} // namespace
+} // namespace warehouse

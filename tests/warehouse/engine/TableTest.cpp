@@ -1,0 +1,111 @@
+#include "tests/support/FileFaults.h"
+#include "tests/warehouse/engine/Rig.h"
+
+namespace warehouse {
+namespace {
+
+using namespace platform;
+using namespace support;
+using namespace testing;
+
+struct TableTest : Test, Rig {
+    TableTest() {
+        Write("Datawh.txt", Lines({"a\tb\tc\td\te", "0\t1\t\t3", "", "x"}));
+        Enter("Load");
+        subscriptions.On(engine.WhseLoaded, [this] { said.emplace_back("<loaded>"); });
+        subscriptions.On(engine.WhseCleared, [this] { said.emplace_back("<cleared>"); });
+        subscriptions.On(engine.ConjectureChanged, [this] { said.emplace_back("<changed>"); });
+    }
+
+    const std::string saved = "Conjecture columns saved";
+};
+
+TEST_F(TableTest, RowsEndAtCrLfOnlyAndATableNeedsARecord) {
+    const std::pair<const char*, int> cases[] = {
+        {"h\r\nr\r\n\r\n\r\n", 1}, {"h\r\n\r\nr", 2}, {"h\r\n\n", 1}, {"h\r\n", 0}, {"", 0},
+        {"\r\n\r\n", 0},           {"h\nr\nr\n", 0},
+    };
+    for (const auto& [text, count] : cases) {
+        Write("Some.txt", text);
+        const std::string response = count > 0 ? Concat("Whse array loaded with ", count, " records")
+                                               : "Unable to deserialize filestream from Some.txt";
+        said.clear();
+        EXPECT_EQ(whse.Load("Some.txt"), count > 0) << text;
+        EXPECT_THAT(said, ElementsAre(response, "<loaded>")) << text;
+        EXPECT_EQ(whse.Count(), count) << text;
+    }
+}
+
+TEST_F(TableTest, AMissingOrUnreadableFileLeavesTheTable) {
+    EXPECT_THAT(Enter("Load None"), ElementsAre("File not available: " + Path("None"), "<loaded>",
+                                                "Unable to load Whse data file None"));
+    host.Folder.MakeFolder("Data/Folder");
+    EXPECT_THAT(Enter("Load Folder"), IsEmpty());
+    EXPECT_THAT(host.Boxes.back().Text, StartsWith("Unable to process command: Load Folder -ReadAll: "));
+    EXPECT_EQ(whse.Count(), 3);
+}
+
+TEST_F(TableTest, FieldsAndNamesAreReadWithinTheirBounds) {
+    EXPECT_THAT(whse.RowArray(1), ElementsAre("0", "1", "", "3"));
+    for (const int row : {-1, 2, 4})
+        EXPECT_THAT(whse.RowArray(row), IsEmpty()) << row;
+    EXPECT_EQ(whse.FieldValue(1, 3), "3");
+    EXPECT_EQ(whse.FieldValue(1, 4) + whse.FieldValue(1, -1), "");
+
+    whse.SetOuterDelimiter(";");
+    whse.SetInnerDelimiter(",");
+    std::string text = "p,q;1,2\r\n";
+    EXPECT_TRUE(engine.Transforms().DeserializeWhse(text));
+    EXPECT_EQ(text, "p,q;1,2");
+    EXPECT_EQ(engine.Transforms().EnumeratedColumnNames(whse.WhseColumnHeaders()), "0\tp\r\n1\tq");
+    EXPECT_THROW(engine.Transforms().EnumeratedColumnNames({}), Error);
+}
+
+TEST_F(TableTest, AColumnIsCheckedThenSaved) {
+    EXPECT_THAT(
+        Enter("A 4|B 5"),
+        ElementsAre(saved, "<changed>", "Conjecture column is greater than the largest Whse column index"));
+    whse.SetConjecture(2, 1);
+    EXPECT_EQ(said.back(), "Conjecture index invalid");
+    EXPECT_EQ(Read("Conjecture.txt"), "4\t-1\r\n");
+    EXPECT_FALSE(whse.ConjecturesValid());
+
+    const FileFaults full(FileOperation::Write, "Conjecture.txt");
+    EXPECT_THAT(Enter("B 0"),
+                ElementsAre("Unable to save the Conjecture columns data to " + Path("Conjecture.txt")));
+    EXPECT_TRUE(whse.ConjecturesValid());
+}
+
+TEST_F(TableTest, ReadRestoresWhatClearForgotAndANarrowerTableKeepsTheColumns) {
+    EXPECT_THAT(Enter("Read"), IsEmpty());
+    Enter("A 3|B 4");
+    EXPECT_THAT(Enter("Clear"), ElementsAre("<cleared>", "<changed>"));
+    EXPECT_EQ(whse.ConjectureColumnB(), -1);
+    EXPECT_THAT(Enter("Rc"),
+                ElementsAre(saved, "<changed>", saved, "<changed>", "<changed>", "Conjecture data read"));
+    EXPECT_TRUE(whse.ConjecturesValid());
+
+    Write("Narrow", Lines({"a\tb", "0\t1"}));
+    Enter("Load Narrow");
+    EXPECT_EQ(whse.ConjectureColumnB(), 4);
+    EXPECT_FALSE(whse.ConjecturesValid());
+}
+
+TEST_F(TableTest, ReadingAConjectureFileRewritesItWithWhatWasTaken) {
+    const std::tuple<const char*, bool, const char*> cases[] = {
+        {" 3 \t2.5\r\n", true, "3\t2\r\n"},
+        {"3\t9\r\n", true, "3\t1\r\n"},
+        {"3\r\n", false, "3\t1\r\n"},
+        {"x\t2\r\n", false, "x\t2\r\n"},
+        {"", false, ""},
+    };
+    for (const auto& [text, result, after] : cases) {
+        Enter("A 0|B 1");
+        Write("Conjecture.txt", text);
+        EXPECT_EQ(engine.Interpret("Read Conjecture"), result) << text;
+        EXPECT_EQ(Read("Conjecture.txt"), after) << text;
+    }
+}
+
+} // namespace
+} // namespace warehouse
