@@ -1,5 +1,7 @@
 #include "concepttree/engine/ConceptTable.h"
 
+#include <array>
+
 #include "concepttree/engine/Failures.h"
 #include "concepttree/engine/ListInput.h"
 #include "platform/base/FileChannels.h"
@@ -12,20 +14,26 @@ using namespace platform;
 
 namespace {
 
+// What each byte becomes. Looking it up is faster than comparing.
+using Swaps = std::array<char, 256>;
+
+constexpr Swaps MakeSwaps(std::string_view from, std::string_view to) {
+    Swaps swaps{};
+    for (size_t byte = 0; byte < swaps.size(); ++byte) {
+        const size_t at = from.find(static_cast<char>(byte));
+        swaps[byte] = at == std::string_view::npos ? static_cast<char>(byte) : to[at];
+    }
+    return swaps;
+}
+
 // The file has no commas, so that each of its lines is one list item.
-constexpr char ToFileForm(char c) {
-    return c == ';' ? ':' : c == ',' ? ';' : c;
-}
+constexpr Swaps ToFileForm = MakeSwaps(";,", ":;");
+constexpr Swaps FromFileForm = MakeSwaps(":;", ";,");
 
-constexpr char FromFileForm(char c) {
-    return c == ';' ? ',' : c == ':' ? ';' : c;
-}
-
-template <char (*Swap)(char)>
-std::string Swapped(std::string_view value) {
+std::string Swapped(std::string_view value, const Swaps& swaps) {
     std::string swapped(value);
     for (char& c : swapped)
-        c = Swap(c);
+        c = swaps[static_cast<unsigned char>(c)];
     return swapped;
 }
 
@@ -72,7 +80,7 @@ void WriteResultFile(const VLRecord& table, const std::string& path) {
         FileSaver file(path);
         for (const std::string_view centre : ConceptsOf(table)) {
             file.Write(Concat(centre, Tab));
-            file.Write(Swapped<ToFileForm>(table.Text(centre)));
+            file.Write(Swapped(table.Text(centre), ToFileForm));
             file.Write(CrLf);
         }
         file.Commit();
@@ -89,7 +97,7 @@ VLRecord ReadResultFile(const std::string& path) {
             const std::vector<std::string_view> fields = Split(item, Tab);
             if (fields.size() < 2 || !CanBeConcept(fields[0]))
                 throw Damaged("a line does not hold a concept and its neighborhoods");
-            table.SetItem(fields[0], Swapped<FromFileForm>(fields[1]));
+            table.SetItem(fields[0], Swapped(fields[1], FromFileForm));
             Append(index, ',', fields[0]);
         });
         table.SetItem(IndexKey, std::move(index));

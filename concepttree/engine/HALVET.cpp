@@ -15,6 +15,7 @@ namespace {
 
 constexpr size_t FewestWords = 6;
 constexpr size_t Centre = 2;
+constexpr std::array<size_t, 4> Neighbours{0, 1, 3, 4};
 
 std::string FilteredPhrase(std::string_view phrase, const WordFilter& wordList, ListMode listMode) {
     std::string clean = CleanText(ToLower(Trim(phrase)), true);
@@ -23,36 +24,37 @@ std::string FilteredPhrase(std::string_view phrase, const WordFilter& wordList, 
     return listMode == ListMode::Stopwords ? wordList.RemoveStopwords(clean) : wordList.KeepGowords(clean);
 }
 
-class Recorder {
-public:
-    Recorder(std::string_view baseName, bool keepRepeats) : mBaseName(baseName), mKeepRepeats(keepRepeats) {
-        Record.SetItem(IndexKey, std::string(IndexMarker));
+// `buffer` only ever grows, so that it is allocated a few times and not for every word.
+std::string_view NeighborhoodText(const Window& window, std::string_view baseName, std::string& buffer) {
+    size_t size = baseName.size();
+    for (const size_t slot : Neighbours)
+        size += window[slot].size() + 1;
+    if (buffer.size() < size)
+        buffer.resize(size);
+    char* end = buffer.data();
+    for (const size_t slot : Neighbours) {
+        end = std::ranges::copy(window[slot], end).out;
+        *end++ = ',';
     }
+    std::ranges::copy(baseName, end);
+    return {buffer.data(), size};
+}
 
-    void Add(const Window& window) {
-        mText.clear();
-        Append(mText, window[0], ',', window[1], ',', window[3], ',', window[4], ',');
-        if (!mKeepRepeats && IsRepeat(window[Centre]))
-            return;
-        mText += mBaseName;
-        AddNeighborhoods(Record, window[Centre], mText);
+// One concept at a time, because the set of all neighbourhoods of a book would not stay in the cache.
+void DropRepeats(VLRecord& record, const Yield& yield) {
+    std::string distinct;
+    for (const std::string_view centre : ConceptsOf(record)) {
+        std::string& value = record.EditText(centre);
+        NameIndex seen;
+        distinct.clear();
+        ForEachPiece(value, ";", [&](std::string_view neighborhood) {
+            if (const size_t known = seen.Count(); seen.Add(neighborhood) == known)
+                Append(distinct, ';', neighborhood);
+        });
+        value.assign(distinct, 1);
+        yield();
     }
-
-    VLRecord Record;
-
-private:
-    bool IsRepeat(std::string_view centre) {
-        mKey.assign(mText).append(centre);
-        const size_t known = mSeen.Count();
-        return mSeen.Add(mKey) < known;
-    }
-
-    std::string_view mBaseName;
-    bool mKeepRepeats;
-    NameIndex mSeen;
-    std::string mText; // both kept for their memory
-    std::string mKey;
-};
+}
 
 } // namespace
 
@@ -111,7 +113,9 @@ Window ShiftWindow(const Window& window, std::string_view word) {
 VLRecord BuildNeighborhoods(std::string_view text, std::string_view baseName, const WordFilter& wordList,
                             ListMode listMode, bool keepRepeats, std::string_view delimiter,
                             const Yield& yield) {
-    Recorder recorder(baseName, keepRepeats);
+    VLRecord record;
+    record.SetItem(IndexKey, std::string(IndexMarker));
+    std::string buffer;
     std::vector<std::string_view> words;
     ForEachPiece(text, delimiter, [&](std::string_view rawPhrase) {
         const std::string phrase = FilteredPhrase(rawPhrase, wordList, listMode);
@@ -126,13 +130,15 @@ VLRecord BuildNeighborhoods(std::string_view text, std::string_view baseName, co
             for (size_t step = 0; step < words.size() + Centre; ++step) {
                 window = ShiftWindow(window, step < words.size() ? words[step] : NoWord);
                 if (step >= Centre)
-                    recorder.Add(window);
+                    AddNeighborhoods(record, window[Centre], NeighborhoodText(window, baseName, buffer));
                 yield();
             }
         }
         yield();
     });
-    return std::move(recorder.Record);
+    if (!keepRepeats)
+        DropRepeats(record, yield);
+    return record;
 }
 
 } // namespace concepttree

@@ -11,7 +11,7 @@
 namespace concepttree {
 
 // Values under text keys that are compared without regard to case. References and views that it hands out
-// are valid until the record is next changed.
+// are valid until a key is added or their own entry is changed.
 class VLRecord {
 public:
     using Null = std::monostate;

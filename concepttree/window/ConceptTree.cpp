@@ -1,7 +1,5 @@
 #include "concepttree/window/ConceptTree.h"
 
-#include <algorithm>
-
 #include "concepttree/engine/ConceptTable.h"
 #include "platform/base/Error.h"
 #include "platform/base/Text.h"
@@ -21,7 +19,8 @@ public:
         size_t leaves = 0;
         for (const std::string_view name : ConceptsOf(*table)) {
             const std::string_view value = table->Text(name);
-            const auto count = static_cast<int>(value.empty() ? 0 : std::ranges::count(value, ';') + 1);
+            int count = 0;
+            ForEachPiece(value, ";", [&](std::string_view) { ++count; });
             roots.push_back({name, value, count});
             leaves += count;
         }

@@ -31,7 +31,7 @@ frmPathBrowse::frmPathBrowse(QWidget* owner)
         mFolders, &QFileSystemModel::layoutChanged, this,
         [this] {
             if (mFolders->filePath(tvwFolders->currentIndex()) == QDir::currentPath())
-                tvwFolders->scrollTo(tvwFolders->currentIndex());
+                tvwFolders->scrollTo(tvwFolders->currentIndex(), QAbstractItemView::PositionAtCenter);
         },
         Qt::QueuedConnection);
 
