@@ -1,0 +1,142 @@
+#include <QAction>
+
+#include "tests/concepttree/window/Builder.h"
+
+namespace concepttree {
+namespace {
+
+using namespace platform;
+using namespace support;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using ProjectTest = BuilderTest;
+
+TEST_F(ProjectTest, TheMenusFollowTheStateOfTheProject) {
+    EXPECT_THAT(Snapshot(), EndsWith("++---Done (Idle)"));
+    Create("One");
+    EXPECT_THAT(Snapshot(), EndsWith("++-++Done (Idle)"));
+    EXPECT_FALSE(Main.gblnSaved);
+    Do("mnuSaveAs", "one");
+    EXPECT_THAT(Snapshot(), EndsWith("+++++Done (Idle)"));
+    EXPECT_THAT(Folder.Files(), ElementsAre("Projects/One/Text/story.txt", "Projects/One/encoded_halvet.txt",
+                                            "Projects/One/gowords.txt", "Projects/One/stopwords.txt", "one",
+                                            "texts/story.txt"));
+}
+
+TEST_F(ProjectTest, TextsCanBeUsedWhereTheyAre) {
+    Create("One", "texts", false);
+    EXPECT_EQ(Text("lblArchiveDir"), "Working Text Directory: " + Folder.Path("texts/"));
+    EXPECT_THAT(Folder.Files(), ElementsAre("Projects/One/encoded_halvet.txt", "texts/story.txt"));
+    Desktop.Answers = {Answer::Yes, Answer::No};
+    Main.close();
+    EXPECT_THAT(Folder.Files(), ElementsAre("texts/story.txt"));
+}
+
+TEST_F(ProjectTest, AnOpenBringsBackWhatWasSavedAndNothingOfTheProjectBefore) {
+    Create("One");
+    Select("lstAvailWords", 0);
+    Press("cmdAddSW");
+    Press("optListType(1)");
+    Do("mnuCreateHALVET");
+    Do("mnuSaveAs", "One.prj");
+    const std::string saved = Snapshot();
+
+    Folder.Write("texts/long.txt", std::string(5000, ' ') + "a b c d e f");
+    Press("optListType(0)");
+    Desktop.Answers = {Answer::No, Answer::No};
+    Create("Two");
+    ASSERT_THAT(Text("lblResComp"), EndsWith("%"));
+    Do("mnuOpen", "One.prj");
+    EXPECT_EQ(Snapshot(), saved);
+    EXPECT_EQ(Main.windowTitle(), "Brightfold Technologies - Halvet Suite™ - One");
+    EXPECT_TRUE(Find<QAbstractButton>(Main, "optListType(1)")->isChecked());
+    EXPECT_TRUE(Folder.Has("Projects/Two"));
+}
+
+TEST_F(ProjectTest, ANewProjectWithoutTextsInheritsNothing) {
+    Create("One");
+    Press("cmdAddAllSW");
+    Do("mnuSaveAs", "One.prj");
+    const std::string first = Folder.Read("One.prj");
+    Create("Two", "missing");
+    EXPECT_THAT(Desktop.TakeBoxes(), ElementsAre("There are no text files to process."));
+    EXPECT_EQ(Text("lblModified"), "Modified: " + Main.gstrProjCDate);
+    EXPECT_FALSE(Menu("mnuSave")->isEnabled());
+    Do("mnuSaveAs", "Two.prj");
+    EXPECT_EQ(Folder.Read("Projects/Two/encoded_halvet.txt") + Folder.Read("Projects/Two/stopwords.txt"), "");
+    EXPECT_EQ(Folder.Read("One.prj"), first);
+}
+
+TEST_F(ProjectTest, DiscardingANewProjectLeavesTheWindowWithNone) {
+    const std::string atStart = Snapshot();
+    Create("One");
+    Desktop.Answers = {Answer::No};
+    EXPECT_TRUE(InNewProjectDialog([](QWidget&) {}));
+    EXPECT_FALSE(Folder.Has("Projects/One"));
+    EXPECT_EQ(Snapshot(), atStart);
+}
+
+TEST_F(ProjectTest, CancelAndAFailedSaveStopNewAndOpenButACancelledSaveDoesNot) {
+    Create("One");
+    const std::string before = Snapshot();
+    Desktop.Answers = {Answer::Cancel, Answer::Cancel, Answer::Yes, Answer::Yes, Answer::Yes};
+    EXPECT_FALSE(Create("Two"));
+    Do("mnuOpen");
+    Choices = {"missing/a.prj", "missing/b.prj"};
+    EXPECT_FALSE(Create("Two"));
+    Do("mnuOpen");
+    EXPECT_THAT(Desktop.TakeBoxes(),
+                ElementsAre(SaveQuestion, SaveQuestion, SaveQuestion, HasSubstr("a.prj: No such"),
+                            SaveQuestion, HasSubstr("b.prj: No such")));
+    EXPECT_EQ(Requests.size(), 2);
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_TRUE(Create("Two"));
+    EXPECT_TRUE(Folder.Has("Projects/One"));
+}
+
+TEST(Exit, EndsOnlyWhenNothingIsLostUnaskedAndDeletesOnlyAnUnsavedProject) {
+    using enum Answer;
+    const auto nothing = [](Builder&) {};
+    const auto save = [](Builder& builder) { builder.Do("mnuSaveAs", "p"); };
+    const auto saveAndChange = [&](Builder& builder) {
+        save(builder);
+        builder.Press("cmdClearGW");
+    };
+    const struct {
+        const char* What;
+        std::function<void(Builder&)> Prepare;
+        std::deque<Answer> Answers;
+        bool Ends;
+        bool KeepsFolder;
+    } cases[] = {
+        {"not sure", nothing, {No}, false, true},
+        {"cancelled", nothing, {Yes, Cancel}, false, true},
+        {"saved on request", saveAndChange, {Yes, Yes}, false, true},
+        {"never saved", nothing, {Yes, No}, true, false},
+        {"unchanged", save, {Yes}, true, true},
+        {"changed", saveAndChange, {Yes, No}, true, true},
+        {"holds a project file",
+         [](Builder& builder) { builder.Folder.Write("Projects/One/x.PRJ", ""); },
+         {Yes, No},
+         true,
+         true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.What);
+        Builder builder;
+        builder.Create("One");
+        each.Prepare(builder);
+        builder.Desktop.Answers = each.Answers;
+        builder.Do("mnuExit");
+        EXPECT_EQ(builder.Desktop.TakeBoxes().at(0), ExitQuestion);
+        EXPECT_THAT(builder.Desktop.Answers, IsEmpty());
+        EXPECT_EQ(builder.Main.isVisible(), !each.Ends);
+        EXPECT_EQ(builder.Folder.Has("Projects/One/Text/story.txt"), each.KeepsFolder);
+    }
+}
+
+} // namespace
+} // namespace concepttree
