@@ -41,6 +41,7 @@ constexpr const char* ClusterLine = "Cluster 10000";
 constexpr size_t ReportMembers = 5'000;
 constexpr size_t RowsPerMember = 40;
 constexpr size_t Growth = 4;
+constexpr double MostGrowthRatio = 2; // linear growth gives 1 until the caches overflow, quadratic 4
 
 constexpr const char* AwkNames =
     R"(mawk -F '[*][*]' -v RS='\r\n' '{ seen[$1]; seen[$2] } END { for (n in seen) print n }' )"
@@ -220,7 +221,7 @@ void MeasureReports() {
     bench::Require(folder.Read("Data/A1/Report.txt") == folder.Read("Peer.txt"), "the same report from both");
     bench::Report({"Generate, 5,000 members over 200,000 rows", seconds}, {"awk join", peerSeconds}, "s", 3);
     bench::Report({"Generate, 4 times the members and rows", largeSeconds},
-                  {"4 times the run above", Growth * seconds}, "s", 1.5);
+                  {"4 times the run above", Growth * seconds}, "s", MostGrowthRatio);
 }
 
 void Measure() {

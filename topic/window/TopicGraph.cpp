@@ -51,7 +51,6 @@ void TopicGraph::AddTopic(iTopic& topic) {
     mTags.push_back(topic.Path());
     mLabelsByTag.emplace(mTags.back(), label);
 
-    // Each label lies over those with lower numbers, as they were made in that order.
     SetColors(label, LabelColor);
     label->setText(ToQString(Concat(' ', topic.Name, ' ')));
     label->setToolTip(PlainToolTip(mTags.back()));
@@ -82,16 +81,16 @@ void TopicGraph::ClearLines() {
     update();
 }
 
-const QWidget* TopicGraph::MarkSelected(const std::string& path) {
+void TopicGraph::MarkSelected(const std::string& path) {
     const auto found = mLabelsByTag.find(path);
-    QLabel* label = found == mLabelsByTag.end() ? nullptr : found->second;
-    if (label != mMarked) {
+    if (found == mLabelsByTag.end()) {
         ResetTopicLabelColours();
-        mMarked = label;
-        if (label)
-            SetColors(label, SelectedColor);
+    } else if (found->second != mMarked) {
+        ResetTopicLabelColours();
+        mMarked = found->second;
+        SetColors(mMarked, SelectedColor);
+        LabelMarked(mMarked);
     }
-    return label;
 }
 
 void TopicGraph::paintEvent(QPaintEvent* /*event*/) {

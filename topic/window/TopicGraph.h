@@ -25,12 +25,15 @@ public:
     void Clear();
     void ClearLines();
 
-    // Only the label that was made with exactly this path is marked; it is returned, if there is one.
-    const QWidget* MarkSelected(const std::string& path);
+    // Marks the label that was made with exactly this path, if there is one, and no other.
+    void MarkSelected(const std::string& path);
 
     // A handler's failure goes no further.
     platform::Event<const std::string&> TopicClicked; // with the label's path
     platform::Event<> TopicDoubleClicked;
+
+    // Another label is the marked one now. It lives as long as the graph.
+    platform::Event<QWidget*> LabelMarked;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

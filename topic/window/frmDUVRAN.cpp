@@ -164,7 +164,7 @@ bool frmDUVRAN::SaveBeforeExit() {
 void frmDUVRAN::AddTopicGraph() {
     auto* pane = new kit::CaptionedPane(picRight[Upper], "picGraphPane",
                                         {"lblTopicGraph", "Topic Graph", Frame.WhiteSpace, CaptionHeight});
-    scrTopicGraph = Make<QScrollArea>(pane, "scrTopicGraph");
+    auto* scrTopicGraph = Make<QScrollArea>(pane, "scrTopicGraph");
     scrTopicGraph->setFrameShape(QFrame::NoFrame);
     scrTopicGraph->setFocusPolicy(Qt::NoFocus);
     scrTopicGraph->setWidgetResizable(true);
@@ -173,6 +173,10 @@ void frmDUVRAN::AddTopicGraph() {
     pane->SetBody(scrTopicGraph);
     FillPane(picRight[Upper], pane);
 
+    // Queued, because the scroll area has yet to make room for a label that is new.
+    mSubscriptions.On(picTopicGraph->LabelMarked, [scrTopicGraph](QWidget* label) {
+        QTimer::singleShot(0, label, [=] { scrTopicGraph->ensureWidgetVisible(label, 0, 0); });
+    });
     mSubscriptions.On(picTopicGraph->TopicClicked, [this](const std::string& path) {
         moFunction->Context().SetSelection(moFunction->Access().GetTopic(path));
     });
@@ -199,7 +203,7 @@ void frmDUVRAN::OnTopicSelected(const TopicRef& topic) {
     if (!topic)
         return;
     FillProperties(*topic);
-    if (moFunction->Context().Selection() != topic)
+    if (moFunction->Context().Selection() != topic) // messages may have run meanwhile
         return;
     picTopicGraph->MarkSelected(topic->Path());
     mSpaceRefresher.Cancel();

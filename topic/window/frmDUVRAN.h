@@ -9,8 +9,6 @@
 #include "topic/engine/clsFunctionality.h"
 #include "topic/window/CommentsPage.h"
 
-class QScrollArea;
-
 namespace topic {
 
 class PlotPage;
@@ -64,7 +62,6 @@ private:
 
     PlotPage* picRadialPlot;
     TopicGraph* picTopicGraph = nullptr;
-    QScrollArea* scrTopicGraph = nullptr;
     CommentsPage mComments;
 
     std::string MembersFile;
