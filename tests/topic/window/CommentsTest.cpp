@@ -1,0 +1,102 @@
+#include <algorithm>
+
+#include <QTest>
+
+#include "tests/support/FileFaults.h"
+#include "tests/topic/window/CoreWindow.h"
+
+namespace topic::test {
+namespace {
+
+struct CommentsTest : CoreWindowTest {
+    void TypeAtEnd(const char* text) const {
+        QWidget* page = Find(window, "txtComments");
+        QTest::keyClick(page, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(page, text);
+    }
+
+    std::ptrdiff_t FailuresTold() const {
+        return std::ranges::count(Responses(), "Unable to save the comments to: " + Path("A1/Comments.txt"));
+    }
+};
+
+TEST_F(CommentsTest, LinesAreAppendedAndEditsSavedOnlyInCommentEntry) {
+    Do("A1|Sc");
+    TypeAtEnd("lost");
+    Do("A1|Mc|  Clear, then Exit ");
+    EXPECT_EQ(Shown("cboMsgs"), "Comment line appended");
+    EXPECT_EQ(Read("A1/Comments.txt"), Lines({"about A1", "Clear, then Exit"}));
+    TypeAtEnd("!");
+    EXPECT_EQ(Read("A1/Comments.txt"), Lines({"about A1", "", "Clear, then Exit!"}));
+}
+
+TEST_F(CommentsTest, TheNoticeOfAMissingFileNeverReachesIt) {
+    const std::string notice = "Comment data file not available: \r\n\t" + Path("A1/B8/Comments.txt");
+    Do("B8|Sc");
+    TypeAtEnd("x");
+    Do("Mc");
+    EXPECT_EQ(Shown("txtComments"), notice);
+    EXPECT_EQ(Read("A1/B8/Comments.txt"), "<missing>");
+    Do("first");
+    EXPECT_EQ(Shown("txtComments"), notice + "\r\nfirst");
+    TypeAtEnd(" line");
+    EXPECT_EQ(Read("A1/B8/Comments.txt"), "first line\r\n");
+
+    Do("Ec|Load New|New|Mc");
+    TypeAtEnd("Comment");
+    EXPECT_EQ(Read("New/Comments.txt"), "Comment\r\n");
+}
+
+TEST_F(CommentsTest, APageThatDoesNotHoldTheFileIsNotSavedOverIt) {
+    Do("A1|Clear|Mc|added");
+    TypeAtEnd("oops");
+    EXPECT_EQ(FailuresTold(), 1);
+
+    Do("Ec|Load");
+    {
+        const FileFaults unreadable(platform::FileOperation::Read, "Comments.txt");
+        Do("A1|Mc");
+    }
+    TypeAtEnd("oops");
+    EXPECT_EQ(Read("A1/Comments.txt"), Lines({"about A1", "added"}));
+}
+
+TEST_F(CommentsTest, AFailedSaveIsToldOnceUntilOneSucceeds) {
+    Do("A1|Mc");
+    for (const int told : {1, 2}) {
+        {
+            const FileFaults full(platform::FileOperation::Write, "Comments.txt");
+            TypeAtEnd("ab");
+        }
+        EXPECT_EQ(FailuresTold(), told);
+        TypeAtEnd("c");
+    }
+    EXPECT_EQ(Read("A1/Comments.txt"), Lines({"about A1", "abcabc"}));
+}
+
+TEST_F(CommentsTest, ALineThatCannotBeAppendedIsInNeitherFileNorPage) {
+    const auto failure = testing::HasSubstr(" Error:DUVRAN.clsFunctionality.iFnData_AppendCommentFile: ");
+    Do("Mc|no topic yet|Ec|A1|Mc");
+    EXPECT_THAT(host.TakeBoxes(), ElementsAre(failure));
+    FailEachFileOperation([] {}, [&] { Do("more"); },
+                          [&](bool struck) {
+                              EXPECT_EQ(Read("A1/Comments.txt"),
+                                        struck ? "about A1\r\n" : "about A1\r\nmore\r\n");
+                              EXPECT_EQ(Shown("txtComments").ends_with("more"), !struck);
+                              EXPECT_EQ(host.TakeBoxes().size(), struck ? 1U : 0U);
+                          });
+}
+
+TEST_F(CommentsTest, AReportDoesNotDisturbSomeoneWhoIsWriting) {
+    Do("A1");
+    host.AtPump(1, [&] {
+        Do("Mc");
+        TypeAtEnd("one ");
+    });
+    host.AtPump(4, [&] { QTest::keyClicks(Find(window, "txtComments"), "two"); });
+    Do("Generate");
+    EXPECT_EQ(Read("A1/Comments.txt"), Lines({"about A1", "one two"}));
+}
+
+} // namespace
+} // namespace topic::test

@@ -1,0 +1,200 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTest>
+
+#include "platform/qt/Controls.h"
+#include "platform/qt/DrawingBox.h"
+#include "tests/support/Mischief.h"
+#include "tests/topic/window/CoreWindow.h"
+
+namespace topic::test {
+namespace {
+
+using platform::IndexedName;
+
+struct WindowTest : CoreWindowTest {
+    // The captions of the labels on show, the green one in brackets.
+    std::string Graph() const {
+        std::string captions;
+        for (const QLabel* label : Find(window, "picTopicGraph")->findChildren<QLabel*>()) {
+            const bool green = label->palette().window().color() == Qt::green;
+            if (label->isVisible())
+                captions += Concat(green ? "[" : "", label->text().toStdString(), green ? "]" : "");
+        }
+        return captions;
+    }
+
+    std::string Rows() const {
+        std::string rows;
+        for (int row = 0; row < 8; ++row)
+            rows += Shown(IndexedName("txtProperty", row)) + "|";
+        return rows;
+    }
+
+    QImage Plot() const { return Find<platform::DrawingBox>(window, "picRadialPlot")->Image(); }
+
+    // Whether anything is drawn at that place in plot units.
+    bool IsInked(double x, double y) const {
+        const QImage plot = Plot();
+        const double pixelsPerUnit = std::min(plot.width(), plot.height()) / 5000.0;
+        const QPointF at((x + 2500) * pixelsPerUnit, (y + 2500) * pixelsPerUnit);
+        return plot.pixelColor(at.toPoint()) != QColor(192, 255, 255);
+    }
+};
+
+TEST_F(WindowTest, ASelectionFillsEveryViewAndAClearOnlySome) {
+    EXPECT_EQ(window.windowTitle(), "DUVRANCore  v. 2.6.1");
+    EXPECT_EQ(Graph(), " A1  B8 ");
+    Do("a1|10, 40");
+    EXPECT_EQ(Graph(), "[ A1 ] B8 ");
+    EXPECT_EQ(Rows(), "A1||3|0|10|40|30||");
+    EXPECT_EQ(Shown("txtMembers"), Lines({"\tIP1\t10", "tulip\t90", "z\tIP\t200"}));
+    EXPECT_EQ(Shown("txtComments"), "about A1\r\n");
+    Do("Sr");
+    EXPECT_EQ(Shown("txtReport"), "Report file not available: \r\n\t" + Path("A1/Report.txt"));
+
+    Do("Clear");
+    EXPECT_EQ(Graph() + Shown("txtReport") + Shown("txtComments"), "");
+    EXPECT_FALSE(IsInked(1000, 0));
+    EXPECT_EQ(Rows(), "A1||3|0|10|40|30||");
+    Do("Load Gone|Gone");
+    EXPECT_EQ(Graph(), "[ Gone ]");
+    EXPECT_EQ(Shown("txtMembers"), "Membership data file not available: \r\n\t" + Path("Gone/Members.txt"));
+}
+
+TEST_F(WindowTest, ThePlotIsRedrawnOnlyInItsOwnModeAndStaysRound) {
+    Do("Sc|B8|Mag 1000|Show 180");
+    EXPECT_TRUE(Find(window, "picRadialPlot")->isVisible());
+    EXPECT_TRUE(IsInked(0, -1900));
+    EXPECT_TRUE(IsInked(-500, 0));
+    Find(window, "picLeft(0)")->resize(600, 200);
+    EXPECT_TRUE(IsInked(0, -1900));
+
+    const QImage before = Plot();
+    Do("Sr|A1");
+    EXPECT_TRUE(Find(window, "picReport")->isVisible());
+    EXPECT_EQ(Plot(), before);
+
+    window.Functionality().UI().SavePictureToBMPFile(Path("plot.bmp"));
+    EXPECT_EQ(QImage(QString::fromStdString(Path("plot.bmp"))), before);
+    EXPECT_EQ(QGuiApplication::clipboard()->image(), before);
+}
+
+TEST_F(WindowTest, AClickSelectsAndADoubleClickBrowses) {
+    Click(window, "lblXTopic(1)");
+    EXPECT_EQ(Graph(), " A1 [ B8 ]");
+    EXPECT_TRUE(Find(window, "lblXTopic(1)")->toolTip().contains("\\A1\\B8"));
+    QTest::mouseDClick(Find(window, "lblXTopic(1)"), Qt::LeftButton);
+    EXPECT_THAT(host.Opened, ElementsAre(ElementsAre(testing::_, Path("A1/B8/Members.txt"))));
+
+    host.AtPump(1, [&] { Do("Clear"); });
+    Click(window, "lblXTopic(0)");
+    EXPECT_EQ(Graph(), "");
+}
+
+TEST_F(WindowTest, ANewTopicBeyondThePaneIsScrolledIntoView) {
+    for (int i = 0; i < 70; ++i)
+        host.Folder.MakeFolder(Concat("Data/A1/C", i));
+    Do("Load|A1|Residue");
+    EXPECT_TRUE(WaitFor([&] { return !Find(window, "lblXTopic(72)")->visibleRegion().isEmpty(); }));
+}
+
+TEST_F(WindowTest, PropertyRowsEditTheSelectedTopicAndNoNamesake) {
+    Do("B8|Residue|A1|Residue");
+    Type(window, "txtProperty(6)", "125");
+    EXPECT_EQ(Graph(), " A1  B8  R [ R ]");
+    EXPECT_EQ(Selected()->Meta.Magnification, 125);
+    Type(window, "txtProperty(6)", "x7");
+    EXPECT_EQ(Selected()->Meta.Magnification, 7);
+
+    Type(window, "txtProperty(1)", "the rest");
+    Type(window, "txtProperty(0)", "Rest/..");
+    Do("Select");
+    EXPECT_EQ(Rows(), "Rest|the rest|2|0|0|0|7||");
+    EXPECT_EQ(Graph(), " A1  B8  R  R ");
+}
+
+TEST_F(WindowTest, ThePanesShowTheEndOfEachRun) {
+    Do("A1|Cluster 22.345");
+    EXPECT_EQ(Shown("txtProperty(3)"), "22.345");
+    EXPECT_EQ(Shown("txtMembers") + "\r\n", Read("A1/Members.txt"));
+
+    Do("Rnd|C3d 21");
+    const clsAtom& atom = *Selected()->Atoms->Item(1);
+    EXPECT_TRUE(IsInked(atom.x + 20, atom.Y));
+    EXPECT_FALSE(IsInked(1000, 0));
+
+    Do("Key 0|Sr|Generate");
+    EXPECT_EQ(Shown("txtReport"), Lines({"Who\tId", "tulip\t2", "zIP\t1", ""}));
+    EXPECT_THAT(Responses(), Contains("Report generation in progress (Stop to cancel).  Atom number 3:3"));
+    Do("Sp|Sort 1|Sr");
+    EXPECT_EQ(Shown("txtReport"), Lines({"Who\tId", "zIP\t1", "tulip\t2"}));
+}
+
+TEST_F(WindowTest, EscapeStopsAClusteringButNoReport) {
+    const auto escape = [&] { QTest::keyClick(Find(window, "cboCommands"), Qt::Key_Escape); };
+    Do("A1");
+    host.AtPump(5, [&] { Click(window, "lblXTopic(1)"); });
+    host.AtPump(9, escape);
+    Do("Cluster");
+    EXPECT_EQ(Shown("cboMsgs"), "Clustering iterations completed: 9");
+    EXPECT_EQ(Graph(), "[ A1 ] B8 ");
+
+    host.AtPump(2, escape);
+    Do("Generate");
+    EXPECT_THAT(Shown("cboMsgs"), StartsWith("Report generated"));
+}
+
+TEST_F(WindowTest, ClosingEndsARunAndIsFinal) {
+    Do("A1");
+    host.Answers = {Answer::Ok, Answer::Yes};
+    host.AtPump(9, [&] { Do("Exit"); });
+    Do("Cluster");
+    EXPECT_EQ(Selected()->Meta.Iters, 9);
+    EXPECT_FALSE(window.isVisible());
+
+    window.ProcessCommand("Extract");
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(WindowTest, SetupLoadsTheChosenFolder) {
+    Write("Other/Paired.txt", "x**y");
+    OnNextDialog([&](QWidget& dialog) {
+        Type(dialog, "txtDataFolder", Path("Other"));
+        Click(dialog, "cmdOK");
+    });
+    Do("Key 1|Setup");
+    EXPECT_THAT(Responses(), Contains("Import complete of 1 pairs from " + Path("Other/Paired.txt")));
+    EXPECT_EQ(window.Functionality().Data().ReportKeyColumn(), 4);
+}
+
+TEST(WindowFaults, GeneratedLinesAndClicksWheneverMessagesRun) {
+    ForEachSeed(4, [](Mischief& mischief) {
+        CoreWindow core;
+        const auto act = [&] {
+            core.host.Answers.assign(8, Answer::Yes);
+            if (mischief.Below(5) == 0)
+                Click(core.window, IndexedName("lblXTopic", static_cast<int>(mischief.Below(2))));
+            else if (mischief.Below(8) == 0)
+                Type(core.window, mischief.OneOf("txtComments|txtProperty(0)|txtProperty(6)").c_str(), "B8");
+            else
+                core.window.ProcessCommand(
+                    mischief.Line("A1|B8|Load|Clear|Extract|Residue|(0, 99)->B8|C .1|C3d "
+                                  "1|Rnd|Gen|Sort|Stop|Show|Sr|Sp|Mc|Ec|Ec",
+                                  "A1|B8|Plot|1"));
+        };
+        for (int round = 0; round < 30; ++round) {
+            core.host.AtPump(static_cast<long>(1 + mischief.Below(4)), act);
+            act();
+        }
+        EXPECT_FALSE(core.window.Functionality().Data().IterationEnabled());
+        for (const std::string& file : core.host.Folder.Files()) {
+            EXPECT_THAT(file, StartsWith("Data/"));
+            EXPECT_THAT(core.host.Folder.Read(file), testing::Not(testing::HasSubstr("not available")));
+        }
+    });
+}
+
+} // namespace
+} // namespace topic::test
