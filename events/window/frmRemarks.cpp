@@ -63,11 +63,11 @@ void frmRemarks::SetFileSpec(std::string_view folder, std::string_view fileName)
     if (mRemarkType <= RemarkType::ThreeSpace)
         throw OwnError(NoRemarkType, prefix + "Remark Type must be set before FileSpec");
 
-    const RemarkFile file{fileName.empty() ? "" : JoinPath(folder, fileName), IsValidName(fileName)};
+    const RemarkFile file{fileName.empty() ? "" : JoinPath(folder, fileName), std::string(fileName)};
     if (mDirty)
         CarryOn([this] { Save(); });
     // Text that cannot be saved gives way only to another remark.
-    if (mDirty && file.Spec == mFile.Spec)
+    if (mDirty && file == mFile)
         return;
     try {
         Load(file);
@@ -102,7 +102,7 @@ void frmRemarks::Load(const RemarkFile& file) {
         throw OwnError(NoFileSpec, "FileSpec must be set before loading");
 
     // A file that is there but cannot be opened fails the load, so that no starting text ever replaces it.
-    const bool exists = file.HasValidName && PathExists(file.Spec, LetterCase::Counts);
+    const bool exists = IsValidName(file.Name) && PathExists(file.Spec, LetterCase::Counts);
     txtRemarks->SetText(exists ? ExactFile(mHost).ReadAll(file.Spec) : StartingText());
     txtRemarks->setReadOnly(false);
     mFile = file;
@@ -131,7 +131,7 @@ std::string frmRemarks::StartingText() const {
 
 void frmRemarks::Save() {
     try {
-        if (!mFile.HasValidName)
+        if (!IsValidName(mFile.Name))
             throw Error::BadChannel();
         ExactFile(mHost).Save(txtRemarks->Text(), mFile.Spec);
     } catch (const std::exception& cause) {

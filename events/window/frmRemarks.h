@@ -44,7 +44,8 @@ protected:
 private:
     struct RemarkFile {
         std::string Spec;
-        bool HasValidName = false;
+        std::string Name; // as it was given
+        bool operator==(const RemarkFile&) const = default;
     };
 
     void Load(const RemarkFile& file);

@@ -1,0 +1,150 @@
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <QKeyEvent>
+
+#include "bench/support/Bench.h"
+#include "events/window/frmEventZolvance.h"
+#include "platform/base/Text.h"
+
+namespace events {
+namespace {
+
+using namespace platform;
+using bench::Require;
+using bench::Seconds;
+using Clock = std::chrono::steady_clock;
+
+constexpr int LinksPerMember = 10;
+
+// The join proper: each member's links line behind three random numbers.
+constexpr const char* AwkJoin = R"(mawk -F'\t' -v RS='\r\n' -v ORS='\r\n' -v OFS='\t' '
+    NR == FNR { if (!($1 in line)) line[$1] = $0; next }
+    { print int(rand() * 1600) - 800, int(rand() * 1600) - 800, int(rand() * 1600) - 800, line[$1] }
+    ' Data/Links.txt Data/Members.txt > joined.txt)";
+
+// Only for checking the compounds; the peer is timed without it.
+constexpr const char* AwkCompounds = R"(mawk -F'\t' -v RS='\r\n' -v ORS='\r\n' '
+    { for (i = 5; i <= NF; i++) { if (!($i in atoms)) order[n++] = $i; atoms[$i] = atoms[$i] "\t" (NR - 1) } }
+    END { for (i = 0; i < n; i++) print order[i] atoms[order[i]] }
+    ' joined.txt > compounds.txt)";
+
+// A data folder whose members stand in another order than their links lines.
+struct Topic {
+    explicit Topic(int members) {
+        bench::ZipfWords values(members);
+        std::string memberLines;
+        std::string linkLines;
+        for (std::int64_t i = 0; i < members; ++i) {
+            Append(memberLines, "member", i * 7919 % members, '\t', i % 360, CrLf);
+            Append(linkLines, "member", i);
+            for (int link = 0; link < LinksPerMember; ++link)
+                Append(linkLines, '\t', values.Next());
+            linkLines += CrLf;
+        }
+        Folder.Write("Data/Members.txt", memberLines);
+        Folder.Write("Data/Links.txt", linkLines);
+    }
+
+    support::TempFolder Folder;
+    bench::Host Host{Folder, Folder.Path("Data/Members.txt")};
+    kit::QtDialogs Dialogs{nullptr, {Folder.Path(), Settings("Benchmark", "Setup"), {}}};
+};
+
+// From the two files on the disk to the two that it saves.
+double ExtractionSeconds(Topic& topic) {
+    std::optional<clsFunctionality> engine;
+    return Seconds(
+        [&] {
+            for (const char* line : {"Load Links", "Load Members", "Extract"})
+                engine->Interpret(line);
+        },
+        [&] { engine.emplace(topic.Host, topic.Dialogs).Space().SetDataPath(topic.Folder.Path("Data")); }, 5);
+}
+
+std::string WithoutCoordinates(Topic& topic, std::string_view file) {
+    clsAtoms atoms(topic.Host);
+    atoms.SetDataPath(topic.Folder.Path());
+    Require(atoms.LoadFileName(file), file);
+    return atoms.GetTransformAtoms();
+}
+
+void MeasureExtraction() {
+    Topic small(20'000);
+    const double ours = ExtractionSeconds(small);
+    const double awk = bench::PeerSeconds(small.Folder, AwkJoin);
+    bench::PeerSeconds(small.Folder, AwkCompounds);
+    Require(WithoutCoordinates(small, "Data/Atoms.txt") == WithoutCoordinates(small, "joined.txt"),
+            "the same atoms");
+    Require(small.Folder.Read("Data/Compounds.txt") == small.Folder.Read("compounds.txt"),
+            "the same compounds");
+    bench::Report({"events: load and extract 20,000 members", ours}, {"awk join", awk}, "s", 3);
+
+    Topic large(200'000);
+    bench::Report({"events: load and extract 200,000 members", ExtractionSeconds(large)},
+                  {"20,000 members", ours}, "s", 15);
+}
+
+// The longest wait of an Escape, pressed from another thread at moments spread over a redraw and beyond.
+double EscapeSeconds(frmEventZolvance& window, double redrawSeconds) {
+    std::atomic<Clock::time_point> pressed;
+    std::chrono::duration<double> longest{};
+    Subscriptions listening;
+    listening.On(window.Engine().Shutdown,
+                 [&] { longest = std::max<decltype(longest)>(longest, Clock::now() - pressed.load()); });
+    for (int press = 1; press <= 8; ++press) {
+        const std::jthread user([&] {
+            std::this_thread::sleep_for(std::chrono::duration<double>(redrawSeconds * press / 5));
+            pressed = Clock::now();
+            QApplication::postEvent(window.findChild<QWidget*>("cboCommands"),
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, {}));
+        });
+        window.Engine().Interpret("Subsume 1000");
+    }
+    Require(window.isVisible(), "Escape to stop the run and leave the window open");
+    return longest.count();
+}
+
+void MeasureSubsumption() {
+    Topic topic(2'000);
+    clsFunctionality engine(topic.Host, topic.Dialogs);
+    const double engineAlone =
+        Seconds([&] { engine.Interpret("Subsume 1"); }, [&] { engine.Interpret("Initialize"); });
+
+    frmEventZolvance window(topic.Host);
+    window.Start();
+    QWidget* drawing = window.findChild<QWidget*>("picZolvance");
+    const auto settle = [&] {
+        window.Engine().Interpret("Initialize");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        QApplication::processEvents();
+    };
+    const double tenRedraws = Seconds(
+        [&] {
+            for (int i = 0; i < 10; ++i) {
+                window.Engine().Interpret("Show Space");
+                drawing->repaint();
+            }
+        },
+        settle);
+    const double inWindow = Seconds([&] { window.Engine().Interpret("Subsume 1"); }, settle);
+    Require(window.Engine().Space().SubsumptionCycles() == engine.Space().SubsumptionCycles(),
+            "as many cycles");
+    bench::Report({"events: Subsume 1 on 2,000 atoms in the window", inWindow},
+                  {"engine and ten redraws", engineAlone + tenRedraws}, "s", 1.2);
+
+    const double redraw = tenRedraws / 10;
+    bench::Report({"events: longest wait for Escape", EscapeSeconds(window, redraw)},
+                  {"100 ms or one redraw", std::max(0.1, redraw)}, "s", 1);
+}
+
+} // namespace
+} // namespace events
+
+int main(int argc, char** argv) {
+    return bench::Run(argc, argv, [] {
+        events::MeasureExtraction();
+        events::MeasureSubsumption();
+    });
+}
