@@ -104,9 +104,9 @@ bool clsAtoms::ExtractAtoms(const clsMembers& members, const clsLinks& links) {
     }
 }
 
-void clsAtoms::BuildCompounds(std::string_view link, std::string_view atomIndex) {
+void clsAtoms::BuildCompounds(std::span<const std::string_view> links, std::string_view atomIndex) {
     try {
-        mCompounds.AddAtom(link, atomIndex);
+        mCompounds.AddAtom(links, atomIndex);
     } catch (const std::exception& cause) {
         Error(platform::Error::From(cause, "Error in clsAtoms.BuildCompounds: ").Description());
     }
@@ -152,12 +152,8 @@ void clsAtoms::MakeAtom(int index, std::string_view linkLine) {
     line += linkLine;
     SetElement(index, std::move(line));
 
-    const std::string atomIndex = std::to_string(index);
-    bool isKey = true;
-    ForEachPiece(linkLine, Tab, [&](std::string_view field) {
-        if (!std::exchange(isKey, false))
-            BuildCompounds(field, atomIndex);
-    });
+    const std::vector<std::string_view> fields = Split(linkLine, Tab);
+    BuildCompounds(std::span(fields).subspan(1), std::to_string(index));
 }
 
 void clsAtoms::SaveExtraction() {

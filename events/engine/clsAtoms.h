@@ -30,7 +30,10 @@ public:
     // meanwhile. False when they could not be made; a failed save is reported, and gives true.
     bool ExtractAtoms(const clsMembers& members, const clsLinks& links);
 
-    void BuildCompounds(std::string_view link, std::string_view atomIndex);
+    void BuildCompounds(std::span<const std::string_view> links, std::string_view atomIndex);
+    void BuildCompounds(std::string_view link, std::string_view atomIndex) {
+        BuildCompounds(std::span(&link, 1), atomIndex);
+    }
 
     clsAtoms& Self() { return *this; }
 

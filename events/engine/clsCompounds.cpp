@@ -41,16 +41,26 @@ std::unique_ptr<clsCompound> clsCompounds::GetCompound(int index) const {
     }
 }
 
-void clsCompounds::AddAtom(std::string_view link, std::string_view atomIndex) {
+void clsCompounds::AddAtom(std::span<const std::string_view> links, std::string_view atomIndex) {
+    if (links.empty())
+        return;
     if (!Parsed()) {
         Clear();
         SetAsString({});
     }
-    const int line = Index().Add(link, Count());
+    LineIndex& index = Index();
     Elements& lines = Edit();
-    if (line == std::ssize(lines))
-        lines.emplace_back(link);
-    Append(lines[line], '\t', atomIndex);
+    // All lookups first: in a list too large for the cache their waits for memory then overlap.
+    std::vector<int> places;
+    places.reserve(links.size());
+    for (const std::string_view link : links) {
+        places.push_back(index.Add(link, Count()));
+        if (places.back() == Count())
+            lines.emplace_back(link);
+    }
+    const std::string field = Concat('\t', atomIndex);
+    for (const int place : places)
+        lines[place] += field;
     mIndexedRevision = Revision();
 }
 

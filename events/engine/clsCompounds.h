@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "events/engine/FileList.h"
 #include "events/engine/LineIndex.h"
 #include "events/engine/clsCompound.h"
@@ -28,8 +30,8 @@ public:
     // The first compound of that linked value.
     std::optional<int> IndexOf(std::string_view link) const { return Index().Find(link); }
 
-    // Adds the atom to the link's compound; a new link gets a new last line.
-    void AddAtom(std::string_view link, std::string_view atomIndex);
+    // Adds the atom to each link's compound; a new link gets a new last line.
+    void AddAtom(std::span<const std::string_view> links, std::string_view atomIndex);
 
     clsCompounds& Self() { return *this; }
 
