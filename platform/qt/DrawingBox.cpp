@@ -134,8 +134,15 @@ void DrawingBox::Paint(QPainter& painter, const Shape& shape, Point pixelsPerUni
         const QPointF radii(radius, radius * shape.Extent.Y);
         if (radius < 0 || !IsDrawable(radii))
             return;
-        painter.setBrush(shape.Kind == Form::Solid ? QBrush(ink) : QBrush());
-        painter.drawEllipse(at, radii.x(), radii.y());
+        if (shape.Kind == Form::Solid) {
+            // Filling out to the outline's edge looks the same as drawing the outline too, and is faster.
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(ink);
+            painter.drawEllipse(at, radii.x() + 0.5, radii.y() + 0.5);
+        } else {
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(at, radii.x(), radii.y());
+        }
     }
 }
 
