@@ -32,11 +32,6 @@ std::optional<std::string_view> WithoutCoordinates(std::string_view line) {
 
 } // namespace
 
-std::optional<std::string_view> AtomNameOf(std::string_view line) {
-    const std::optional<std::string_view> linkLine = WithoutCoordinates(line);
-    return linkLine ? std::optional(KeyOf(*linkLine)) : std::nullopt;
-}
-
 clsAtoms::clsAtoms(Host& host)
     : FileList(host, *this,
                {.ClassName = "clsAtoms",
@@ -54,7 +49,7 @@ void clsAtoms::Clear() {
 }
 
 std::string clsAtoms::GetAtomName(int index) const {
-    if (const std::optional<std::string_view> name = AtomNameOf(At(index)))
+    if (const std::optional<std::string_view> name = FieldOf(At(index), NameField))
         return std::string(*name);
     throw platform::Error::OutOfRange();
 }

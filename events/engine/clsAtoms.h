@@ -47,7 +47,4 @@ private:
     platform::Subscriptions mRelays;
 };
 
-// The name on an atom line; none when the line ends before it.
-std::optional<std::string_view> AtomNameOf(std::string_view line);
-
 } // namespace events

@@ -1,7 +1,6 @@
 #include "events/window/ListRows.h"
 
 #include "events/engine/Layouts.h"
-#include "events/engine/clsAtoms.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 
@@ -31,7 +30,7 @@ std::string FormatLinkListRow(std::string_view compoundLine, const Elements& ato
     for (size_t cell = 1; cell < cells.size(); ++cell) {
         const int atom = TryWhole<std::int32_t>(cells[cell]).value_or(-1);
         const bool listed = atom >= 0 && atom < std::ssize(atomLines);
-        cells[cell] = listed ? AtomNameOf(atomLines[atom]).value_or("") : "";
+        cells[cell] = listed ? FieldOf(atomLines[atom], NameField).value_or("") : "";
     }
     return JoinRow(std::move(cells), delimiter);
 }

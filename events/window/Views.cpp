@@ -94,7 +94,9 @@ void Views::DrawCompound(const clsCompound& compound) {
     for (int field = 1; field <= compound.MaxIndex(); ++field) {
         if (const std::optional<std::int32_t> atom = TryWhole<std::int32_t>(compound.GetElement(field)))
             DrawCompoundAtom(angle, *atom);
-        angle = std::nearbyint(angle + 350.0 / compound.MaxIndex());
+        // Rounding would swallow a step of half a degree or less, and pile all atoms on one place.
+        const double step = 350.0 / compound.MaxIndex();
+        angle = step > 0.5 ? std::nearbyint(angle + step) : angle + step;
     }
     DrawDisc(Centre, LinkRadius, mColors.Link);
 }

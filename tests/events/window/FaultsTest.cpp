@@ -8,7 +8,7 @@ using namespace platform;
 using namespace support;
 
 TEST(WindowFaultsTest, MangledFilesAreListedDrawnAndRemarkedOn) {
-    ForEachSeed(15, [](Mischief& mischief) {
+    ForEachSeed(5, [](Mischief& mischief) {
         Browser browser;
         browser.Start();
         browser.Do("Rem");

@@ -65,11 +65,15 @@ TEST_F(ViewsTest, TheTopicSpaceSizesAtomsByDepthAndLeavesOutThoseWithoutLinks) {
     EXPECT_EQ(SpotAt(1, 1), "none");
 }
 
-TEST_F(ViewsTest, ArmsKeepTurningHoweverManyThereAre) {
+TEST_F(ViewsTest, ArmsAndRingsKeepTurningHoweverManyThereAre) {
     atoms.SetAsString("0\t0\t0\tAnn" + std::string(400, '\t'));
     views.DrawAtomSpace(atoms);
     ASSERT_EQ(surface.Lines.size(), 400U);
     EXPECT_NE(surface.Lines[398].To, surface.Lines[399].To);
+
+    atoms.SetAsString("0\t0\t0\tAnn");
+    views.DrawCompound(clsCompound("x\t" + Join(Texts(1000, "0"), Tab)));
+    EXPECT_EQ(SpotAt(0, 500), "atom 0");
 }
 
 TEST_F(ViewsTest, TheAtomViewFansOutOnlyALinksOwnCompound) {
