@@ -28,21 +28,23 @@ CommentsPage::CommentsPage(TextPane* pane, std::function<bool()> inCommentEntry)
 }
 
 void CommentsPage::Fill(std::string commentsFile, std::optional<std::string> text) {
-    if (commentsFile != mCommentsFile)
+    if (commentsFile != CommentsFile)
         mFailureTold = false;
-    mCommentsFile = std::move(commentsFile);
+    CommentsFile = std::move(commentsFile);
+    mFilled = true;
     mHoldsFile = text.has_value();
-    Show(mHoldsFile ? std::move(*text) : NotAvailable("Comment data", mCommentsFile), !mHoldsFile);
+    Show(mHoldsFile ? std::move(*text) : NotAvailable("Comment data", CommentsFile), !mHoldsFile);
 }
 
 void CommentsPage::Clear() {
+    mFilled = false;
     mHoldsFile = false;
     Show({}, false);
 }
 
 void CommentsPage::AppendLine(iFnData& data, std::string_view line) {
-    const bool isFirstLine = !PathExists(mCommentsFile);
-    data.AppendCommentFile(line, mCommentsFile, true);
+    const bool isFirstLine = !PathExists(CommentsFile);
+    data.AppendCommentFile(line, CommentsFile, true);
     mHoldsFile = mHoldsFile || isFirstLine;
 }
 
@@ -73,16 +75,16 @@ void CommentsPage::DropNotice() {
 }
 
 void CommentsPage::Save() {
-    const bool mayWrite = !mCommentsFile.empty() && (mHoldsFile || !PathExists(mCommentsFile));
+    const bool mayWrite = !CommentsFile.empty() && (mHoldsFile || !PathExists(CommentsFile));
     const auto write = [this] {
-        CarryOn([this] { MakeFolder(FolderOf(mCommentsFile)); });
-        SaveFile(mCommentsFile, {txtComments->Text(), CrLf});
+        CarryOn([this] { MakeFolder(FolderOf(CommentsFile)); });
+        SaveFile(CommentsFile, {txtComments->Text(), CrLf});
     };
     if (mayWrite && CarryOn(write)) {
         mHoldsFile = true;
         mFailureTold = false;
     } else if (!std::exchange(mFailureTold, true)) {
-        SaveFailed(mCommentsFile);
+        SaveFailed(CommentsFile);
     }
 }
 

@@ -26,8 +26,10 @@ class CommentsPage : public QObject {
 public:
     CommentsPage(platform::TextPane* pane, std::function<bool()> inCommentEntry);
 
-    // Empty until a topic is selected.
-    const std::string& CommentsFile() const { return mCommentsFile; }
+    // Whether the page was last filled for that file and has not been cleared since.
+    bool IsFilledFor(const std::string& commentsFile) const {
+        return mFilled && commentsFile == CommentsFile;
+    }
 
     // Shows the file's text or, given none, a notice that gives way as soon as the user starts to write.
     void Fill(std::string commentsFile, std::optional<std::string> text);
@@ -52,9 +54,10 @@ private:
 
     platform::TextPane* txtComments;
     std::function<bool()> mInCommentEntry;
-    std::string mCommentsFile;
+    std::string CommentsFile; // empty until a topic is selected
     size_t mNoticeLength = 0; // the page is read-only while it begins with the notice
-    bool mHoldsFile = false;
+    bool mFilled = false;
+    bool mHoldsFile = false; // all of the file's text has been on the page
     bool mFailureTold = false;
     platform::Subscriptions mSubscriptions;
 };

@@ -263,7 +263,7 @@ void frmDUVRAN::FillProperties(const iTopic& topic) {
 void frmDUVRAN::FillPanes(const iTopic& topic) {
     const iRoot& root = moFunction->Root();
     const std::string commentsFile = root.TopicFile(topic, CommentsFileName);
-    const bool isOtherTopic = commentsFile != mComments.CommentsFile();
+    const bool isOtherTopic = !mComments.IsFilledFor(commentsFile);
     if (isOtherTopic) {
         ScrollToStart(txtMembers);
         ScrollToStart(txtReport);

@@ -103,6 +103,14 @@ TEST_F(ReportsTest, SortingIsStableAndByBytes) {
     EXPECT_EQ(Do("Sort 1").front(), "Unable to sort A1 on column 1 of columns 0-7");
 }
 
+TEST_F(ReportsTest, StopIsHeardWhileALongTableIsIndexed) {
+    Write("Datawh.txt", Lines(Texts(10'001, "1\tb")));
+    TypeAtPump(2, "Stop");
+    Do("Gen");
+    EXPECT_THAT(progress, ElementsAre("1:", "1:5000", "1:10000"));
+    EXPECT_EQ(Report(), "<missing>");
+}
+
 TEST_F(ReportsTest, TheKeyColumnIsTheConjecturesFirstNumber) {
     EXPECT_EQ(Do("Read Key").back(), "Conjecture data not found -defaulting report key column to 4");
     Write("Conjecture.txt", "x\t2\r\n");

@@ -96,6 +96,10 @@ TEST_F(CommentsTest, AReportDoesNotDisturbSomeoneWhoIsWriting) {
     host.AtPump(4, [&] { QTest::keyClicks(Find(window, "txtComments"), "two"); });
     Do("Generate");
     EXPECT_EQ(Read("A1/Comments.txt"), Lines({"about A1", "one two"}));
+
+    host.AtPump(1, [&] { Do("Load|A1"); });
+    Do("Ec|Generate");
+    EXPECT_EQ(Shown("txtComments"), Read("A1/Comments.txt"));
 }
 
 } // namespace
