@@ -127,12 +127,13 @@ TEST_F(CommandsTest, HelpHasTwoPages) {
 }
 
 TEST_F(CommandsTest, AMissingMembersFileAsksForAFolderAndFailuresNameThePathTried) {
+    const std::string missing =
+        "Error:An error occured within object space: \r\n\t"
+        "         Links data file unavailable: ~/Data/Links.txt";
     host.Arguments = "";
     host.Folder.Remove(DataLinks);
     host.DialogChoices = {host.Folder.MakeFolder("Other")};
-    EXPECT_THAT(Do("Init"), IsSupersetOf({"Error:An error occured within object space: \r\n\t         Links "
-                                          "data file unavailable: ~/Data/Links.txt",
-                                          "   Unable to load Links from ~/Data/Links.txt",
+    EXPECT_THAT(Do("Init"), IsSupersetOf({missing.c_str(), "   Unable to load Links from ~/Data/Links.txt",
                                           "Box:Unable to load links data file: ~/Data/Links.txt",
                                           "   Unable to load members from ~/Other/Members.txt",
                                           "Unable to load members data file: ~/Other/Members.txt",

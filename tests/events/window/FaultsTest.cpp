@@ -1,3 +1,4 @@
+#include "platform/base/Paths.h"
 #include "tests/events/window/Browser.h"
 #include "tests/support/FileFaults.h"
 
@@ -28,8 +29,9 @@ TEST(WindowFaultsTest, MangledFilesAreListedDrawnAndRemarkedOn) {
             EXPECT_THAT(browser.Items("lstLinks"), testing::Each(testing::HasSubstr("\t")));
         }
         EXPECT_TRUE(browser.window->close());
-        EXPECT_THAT(browser.host.Folder.Files(),
-                    testing::Each(testing::ContainsRegex("^Data/(A1/|Links.txt|Remarks/[^/]*$)")));
+        for (const std::string& file : browser.host.Folder.Files())
+            EXPECT_TRUE(file == DataLinks || FolderOf(file) == "Data/A1" || FolderOf(file) == "Data/Remarks")
+                << file;
     });
 }
 
