@@ -113,6 +113,18 @@ TEST_F(BuildTest, OneBoxNamesTheFilesThatFailed) {
                                                        HasSubstr("story.txt: Permission denied"))));
 }
 
+TEST_F(BuildTest, ATableThatDidNotReachTheDiskIsAnUnsavedChange) {
+    CreateAndSave("One");
+    const std::string result = Folder.Read("Projects/One/encoded_halvet.txt");
+    Folder.Write("Projects/One/Text/story.txt", "a b c d e f");
+    const FileFaults fault(FileOperation::Write, "encoded_halvet.txt");
+    Do("mnuCreateHALVET");
+    EXPECT_THAT(Desktop.TakeBoxes(), ElementsAre(HasSubstr("encoded_halvet.txt: No space left")));
+    EXPECT_EQ(Folder.Read("Projects/One/encoded_halvet.txt"), result);
+    EXPECT_EQ(Items("tvwResults"), "a b c d e f");
+    EXPECT_FALSE(Main.gblnSaved);
+}
+
 TEST_F(BuildTest, NothingCanChangeTheProjectWhileABuildRuns) {
     Folder.Write("texts/z.txt", "a b c d e f");
     CreateAndSave("One");

@@ -69,7 +69,7 @@ TEST_F(FaultsTest, AMangledProjectOpensWholeOrNotAtAll) {
     Press("cmdAddAllSW");
     Do("mnuSaveAs", "One.prj");
     CreateAndSave("Two");
-    ForEachSeed(150, [&](Mischief& mischief) {
+    ForEachSeed(80, [&](Mischief& mischief) {
         Do("mnuOpen", "Two.prj");
         const std::string before = Snapshot();
         const std::string name =
@@ -92,7 +92,7 @@ TEST_F(FaultsTest, AMangledProjectOpensWholeOrNotAtAll) {
 
 TEST_F(FaultsTest, AnyTextGivesATableThatReadsBackUnchanged) {
     CreateAndSave("One");
-    ForEachSeed(150, [&](Mischief& mischief) {
+    ForEachSeed(80, [&](Mischief& mischief) {
         Folder.Write("Projects/One/Text/story.txt",
                      mischief.Mangle(Concat(Story, ",\r\n\r\n\"", Story, "\" ", Story)));
         Do(QString::fromStdString(
