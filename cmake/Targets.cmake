@@ -1,8 +1,12 @@
 # The programs share data only when they stand in one folder.
 set(PROGRAM_FOLDER ${PROJECT_BINARY_DIR}/bin)
 
-# Builds the programs without the tests and benchmarks.
-add_custom_target(programs)
+# Fills the program folder, without building the tests and benchmarks.
+add_custom_target(programs ALL
+    COMMAND ${CMAKE_COMMAND} -DSAMPLES=${PROJECT_SOURCE_DIR}/samples -DPROGRAM_FOLDER=${PROGRAM_FOLDER}
+        -P ${CMAKE_CURRENT_LIST_DIR}/PlaceSamples.cmake
+    COMMENT "The programs are in ${PROGRAM_FOLDER}"
+    VERBATIM)
 
 # workbench_library(<name> SOURCES <file>... [LINKS <target>...])
 function(workbench_library name)
