@@ -50,7 +50,7 @@ Desktop::Desktop() {
     }
     Folder.MakeFolder("Data");
     Folder.MakeFolder("Projects");
-    mHome.Write("known-leaks", "leak:libfontconfig\n");
+    mHome.Write("known-leaks", "leak:libfontconfig\nleak:libdbus\n"); // both keep memory to the end
     fs::permissions(mHome.Path(), fs::perms::owner_all);
 
     try {
