@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include "platform/base/Text.h"
+
 namespace platform {
 namespace {
 
@@ -31,8 +33,9 @@ std::string ToBytes(const QString& text) {
     return text.toStdString();
 }
 
+// QString::replace takes quadratic time when the two texts differ in length.
 QString ToQLines(std::string_view bytes) {
-    return ToQString(bytes).replace("\r\n", "\n");
+    return ToQString(ReplaceAll(bytes, CrLf, "\n"));
 }
 
 QString PlainToolTip(std::string_view bytes) {

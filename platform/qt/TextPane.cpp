@@ -4,6 +4,7 @@
 
 #include "platform/base/Error.h"
 #include "platform/base/ScopedValue.h"
+#include "platform/base/Text.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Encoding.h"
 
@@ -14,6 +15,16 @@ constexpr int DefaultTabStop = 32; // dialog units
 
 double DialogUnit(const QFont& font) {
     return QFontMetricsF(font).horizontalAdvance('n') / 4;
+}
+
+// The lines that `newer` has before the empty line which ends both texts, if that is all the difference.
+std::optional<std::string_view> LinesGained(std::string_view older, std::string_view newer) {
+    constexpr std::string_view EmptyLastLine = "\r\n\r\n";
+    if (!older.ends_with(EmptyLastLine) || !newer.ends_with(EmptyLastLine))
+        return std::nullopt;
+    older.remove_suffix(CrLf.size());
+    newer.remove_suffix(CrLf.size());
+    return newer.starts_with(older) ? std::optional(newer.substr(older.size())) : std::nullopt;
 }
 
 } // namespace
@@ -39,8 +50,8 @@ std::string TextPane::Text() const {
         return *mUnedited;
     // Unlike toPlainText, the raw text keeps no-break spaces.
     QString text = document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, "\r\n").replace(QChar::LineSeparator, "\r\n");
-    return ToBytes(text);
+    text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+    return ReplaceAll(ToBytes(text), "\n", CrLf);
 }
 
 void TextPane::SetText(std::string bytes) {
@@ -53,17 +64,18 @@ void TextPane::SetText(std::string bytes) {
 
 void TextPane::UpdateText(std::string bytes) {
     const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    SetText(std::move(bytes));
+    if (const auto lines = mUnedited ? LinesGained(*mUnedited, bytes) : std::nullopt) {
+        InsertNearEnd(*lines, 1);
+        mUnedited = std::move(bytes);
+    } else {
+        SetText(std::move(bytes));
+    }
     horizontalScrollBar()->setValue(scrolled.x());
     verticalScrollBar()->setValue(scrolled.y());
 }
 
 void TextPane::AppendText(std::string_view bytes) {
-    const ScopedValue filling(mFilling, true);
-    QTextCursor end(document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(ToQLines(bytes));
-    document()->clearUndoRedoStacks();
+    InsertNearEnd(bytes, 0);
     if (mUnedited)
         *mUnedited += bytes;
 }
@@ -76,6 +88,15 @@ void TextPane::SetTabStops(const std::vector<int>& stops) {
     option.setTabArray(positions);
     const ScopedValue filling(mFilling, true);
     document()->setDefaultTextOption(option);
+}
+
+void TextPane::InsertNearEnd(std::string_view bytes, int charactersBehind) {
+    const ScopedValue filling(mFilling, true);
+    QTextCursor place(document());
+    place.setPosition(document()->characterCount() - 1 - charactersBehind);
+    setUndoRedoEnabled(false); // also forgets the earlier steps
+    place.insertText(ToQLines(bytes));
+    setUndoRedoEnabled(true);
 }
 
 } // namespace platform

@@ -20,7 +20,8 @@ public:
     std::string Text() const;
     void SetText(std::string bytes);
 
-    // As SetText, but the view stays scrolled where it is: for a newer state of the same content.
+    // As SetText, but the view stays scrolled where it is: for a newer state of the same content. Where
+    // lines were only added before an empty last line, the others are not laid out again.
     void UpdateText(std::string bytes);
 
     // Costs only as much as the addition is long.
@@ -34,6 +35,8 @@ public:
     Event<> Edited;
 
 private:
+    void InsertNearEnd(std::string_view bytes, int charactersBehind);
+
     std::optional<std::string> mUnedited = std::string();
     bool mFilling = false;
 };

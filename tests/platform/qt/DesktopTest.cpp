@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/base/Text.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/DrawingBox.h"
 #include "platform/qt/Encoding.h"
@@ -38,6 +39,18 @@ TEST(TextPane, GivesUneditedBytesBackAndEditsWithCrLf) {
     QTest::keyClick(&pane, 'x');
     EXPECT_EQ(pane.Text(), "xa\xC2\xA0\r\nb\r\nc");
     EXPECT_EQ(edits, 1);
+}
+
+TEST(TextPane, AnUpdateShowsTheNewTextWhetherOrNotItOnlyGainedLines) {
+    TextPane pane;
+    for (const char* text :
+         {"a\n\n", "a\nb\nc\n\n", "a\nb\nc\n\n", "a\nb\nc\n\n\n", "a\nx\nc\nd\n\n", "a\n\n", "a\n"}) {
+        const std::string bytes = ReplaceAll(text, "\n", CrLf);
+        pane.UpdateText(bytes);
+        pane.undo();
+        EXPECT_EQ(pane.toPlainText().toStdString(), text);
+        EXPECT_EQ(pane.Text(), bytes);
+    }
 }
 
 TEST(DrawingBox, StretchesItsScaleAndKeepsTheDrawingAcrossResizes) {
