@@ -28,6 +28,8 @@ void SaveFile(std::string_view path, std::initializer_list<std::string_view> pie
 
 // Puts `addition` between the first `keptSize` bytes of a file and the `ending` that follows them, at the
 // cost of the addition alone. False when no file of that size is there. When it fails, the file is as it was.
+// Unlike a whole save it is not atomic: a process killed meanwhile leaves the kept bytes and a part of the
+// rest.
 bool ExtendFile(std::string_view path, std::uint64_t keptSize, std::string_view addition,
                 std::string_view ending);
 
