@@ -29,7 +29,7 @@ constexpr SaveTexts PairsTexts{{"Unable to save the Atoms extracted from Paired.
                                {AtomsNotSaved, AtomsNotSaved},
                                "Extracted Atoms saved to "};
 constexpr SaveTexts SegmentTexts{{"", "Unable to save the Atoms Selected to: "},
-                                 {"Unable to save the extracted members to: ", AtomsNotSaved}};
+                                 {"Unable to save the extractted members to: ", AtomsNotSaved}};
 constexpr SaveTexts ResidueTexts{{ResidueNotSaved, ResidueNotSaved}, {ResidueNotSaved, ResidueNotSaved}};
 
 struct MemberLines {

@@ -112,7 +112,7 @@ TEST(Extraction, AFailedWriteHasItsOwnWordsAndLeavesNoTopicBehind) {
         {"Extract", "A1", true, atoms + " ", atoms + ": "},
         {"Extract", "A1", false, atoms + ": ", atoms + ": "},
         {"(0, 9)->B8", "Top/B8", true, "", "Unable to save the Atoms Selected to: "},
-        {"(0, 9)->B8", "Top/B8", false, "Unable to save the extracted members to: ", atoms + ": "},
+        {"(0, 9)->B8", "Top/B8", false, "Unable to save the extractted members to: ", atoms + ": "},
         {"Residue", "Top/R", true, residue, residue},
         {"Residue", "Top/R", false, residue, residue},
     };
