@@ -37,6 +37,7 @@ QPoint At(double x, double y) {
 TopicGraph::TopicGraph(QWidget* parent) : QWidget(parent) {
     setObjectName("picTopicGraph");
     SetColors(this, Rgb(255, 255, 255));
+    setMouseTracking(true);
 }
 
 void TopicGraph::AddTopic(iTopic& topic) {
@@ -44,6 +45,9 @@ void TopicGraph::AddTopic(iTopic& topic) {
     if (index == lblXTopic.size()) {
         const QString name = IndexedName("lblXTopic", static_cast<int>(index));
         lblXTopic.push_back(MakeLabel(this, name, "", SansFont(LabelPoints)));
+        lblXTopic.back()->setFrameShape(QFrame::StyledPanel); // parts it from a label that it overlaps
+        lblXTopic.back()->setIndent(0);
+        lblXTopic.back()->setMouseTracking(true);
         lblXTopic.back()->installEventFilter(this);
     }
     QLabel* label = lblXTopic[index];
@@ -68,6 +72,7 @@ void TopicGraph::AddTopic(iTopic& topic) {
 
 void TopicGraph::Clear() {
     ResetTopicLabelColours();
+    Uncover(std::nullopt);
     for (QLabel* label : lblXTopic)
         label->hide();
     mTags.clear();
@@ -101,6 +106,16 @@ void TopicGraph::paintEvent(QPaintEvent* /*event*/) {
     painter.drawLines(mLines.data(), static_cast<int>(mLines.size()));
 }
 
+// The labels pass their moves on. A label in front gives way where the next one begins, or a short one behind
+// it could not be reached.
+void TopicGraph::mouseMoveEvent(QMouseEvent* event) {
+    Uncover(LastLabelAt(event->position().toPoint()));
+}
+
+void TopicGraph::leaveEvent(QEvent* /*event*/) {
+    Uncover(std::nullopt);
+}
+
 bool TopicGraph::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
         return false;
@@ -115,6 +130,24 @@ bool TopicGraph::eventFilter(QObject* watched, QEvent* event) {
             TopicDoubleClicked();
     });
     return true;
+}
+
+std::optional<size_t> TopicGraph::LastLabelAt(QPoint point) const {
+    for (size_t index = TopicLabelCount(); index-- > 0;) {
+        if (lblXTopic[index]->geometry().contains(point))
+            return index;
+    }
+    return std::nullopt;
+}
+
+void TopicGraph::Uncover(std::optional<size_t> index) {
+    const std::optional<size_t> former = std::exchange(mUncovered, index);
+    if (former == index)
+        return;
+    if (former && *former + 1 < lblXTopic.size())
+        lblXTopic[*former]->stackUnder(lblXTopic[*former + 1]);
+    if (index)
+        lblXTopic[*index]->raise();
 }
 
 void TopicGraph::ResetTopicLabelColours() {

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -66,7 +67,7 @@ frmDUVRAN::frmDUVRAN(Host& host)
       mComments(txtComments, [this] { return CommandMode == Mode::CommentEntry; }),
       mMembersRefresher(txtMembers, [this] { FillMembers(); }),
       mReportRefresher(txtReport, [this] { FillReport(); }),
-      mSpaceRefresher(picRadialPlot, [this] { picRadialPlot->DrawInSpace(*Required(mMoved)->Members()); }) {
+      mPlotRefresher(picRadialPlot, [this] { mDrawPlot(); }) {
     AddTopicGraph();
     SetPlotPage(picRadialPlot);
     txtReport->SetTabStops({40, 128, 160});
@@ -92,13 +93,13 @@ void frmDUVRAN::SetFunctionality(std::shared_ptr<clsFunctionality> oNewRef) {
     on(moFunction->TopicCreated, [this](const TopicRef& topic) { OnTopicCreated(*topic); });
     on(moFunction->TopicSelected, [this](const TopicRef& topic) { OnTopicSelected(topic); });
     on(moFunction->AtomDistributionChangedRadial, [this](const TopicRef& topic) {
-        mSpaceRefresher.Cancel();
+        mPlotRefresher.Cancel();
         OnMembersMoved(topic);
         mHost.RunMessages();
     });
     on(moFunction->AtomDistributionChanged3D, [this](const TopicRef& topic) {
         OnMembersMoved(topic);
-        mSpaceRefresher.MarkStale();
+        RedrawPlot([this, topic] { picRadialPlot->DrawInSpace(*topic->Members()); });
     });
     on(moFunction->CommentAppended, [this](std::string_view line) { mComments.ShowLine(line); });
     on(moFunction->CommandResponse, [this](std::string_view message) { AppendMsgList(message); });
@@ -117,6 +118,24 @@ void frmDUVRAN::Initialize() {
 void frmDUVRAN::KeyPressed(const QKeyEvent& key) {
     if (key.key() == Qt::Key_Escape)
         moFunction->Data().SetIterationEnabled(false);
+}
+
+// "&Description:" and "&Do Command" share their access key. The toolkit would offer it to each in turn
+// wherever the focus is, so that every other press might do nothing. It never runs the line: that still holds
+// the last command, which someone on the way to the description does not want repeated.
+bool frmDUVRAN::eventFilter(QObject* watched, QEvent* event) {
+    const bool isSharedKey =
+        event->type() == QEvent::Shortcut && watched->isWidgetType() &&
+        isAncestorOf(static_cast<QWidget*>(watched)) &&
+        static_cast<QShortcutEvent*>(event)->key() == picCommand->cmdDoCommand->shortcut();
+    if (!isSharedKey)
+        return PagedFrame::eventFilter(watched, event);
+    QLineEdit* description = picProperties->ValueBox(DescriptionRow);
+    if (description->hasFocus())
+        picCommand->FocusCommandLine();
+    else
+        description->setFocus(Qt::ShortcutFocusReason);
+    return true;
 }
 
 bool frmDUVRAN::QueryUnload() {
@@ -184,7 +203,7 @@ void frmDUVRAN::AddTopicGraph() {
 }
 
 void frmDUVRAN::OnDocumentCleared() {
-    mSpaceRefresher.Cancel();
+    mPlotRefresher.Cancel();
     picRadialPlot->Clear();
     picTopicGraph->Clear();
     mReportRefresher.Cancel();
@@ -206,11 +225,12 @@ void frmDUVRAN::OnTopicSelected(const TopicRef& topic) {
     if (moFunction->Context().Selection() != topic) // messages may have run meanwhile
         return;
     picTopicGraph->MarkSelected(topic->Path());
-    mSpaceRefresher.Cancel();
     if (CommandMode == Mode::Plot) {
+        RedrawPlot([this, topic] {
+            moFunction->UI().PlotMembers(*topic);
+            moFunction->UI().PlotSelectors(topic);
+        });
         BringToFront(picRadialPlot);
-        moFunction->UI().PlotMembers(*topic);
-        moFunction->UI().PlotSelectors(topic);
     }
     FillPanes(*topic);
     mHost.RunMessages();
@@ -282,6 +302,11 @@ void frmDUVRAN::FillPanes(const iTopic& topic) {
     }
 }
 
+void frmDUVRAN::RedrawPlot(std::function<void()> draw) {
+    mDrawPlot = std::move(draw);
+    mPlotRefresher.MarkStale();
+}
+
 void frmDUVRAN::FillMembers() {
     if (mMoved) {
         txtMembers->UpdateText(moFunction->Tabular().SerializeMembers(*mMoved->Members()));
@@ -299,7 +324,7 @@ void frmDUVRAN::FillReport() {
 // A report can be large, so it waits until its page is shown.
 void frmDUVRAN::CatchUpPanes() {
     mMembersRefresher.CatchUp();
-    mSpaceRefresher.CatchUp();
+    mPlotRefresher.CatchUp();
     if (txtReport->isVisible())
         mReportRefresher.CatchUp();
 }

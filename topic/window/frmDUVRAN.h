@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,7 @@ public:
 private:
     void Initialize() override;
     void KeyPressed(const QKeyEvent& key) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool QueryUnload() override;
     void Unload() override;
     bool Interpret(const std::string& line) override;
@@ -53,6 +55,7 @@ private:
 
     void FillProperties(const iTopic& topic);
     void FillPanes(const iTopic& topic);
+    void RedrawPlot(std::function<void()> draw);
     void FillMembers();
     void FillReport();
     void CatchUpPanes();
@@ -67,11 +70,12 @@ private:
     std::string MembersFile;
     std::string ReportFile;
     TopicRef mMoved; // the member pane shows this topic's members as they are now, not MembersFile
+    std::function<void()> mDrawPlot; // what the plot page is to show when it next catches up
     bool mUnloaded = false;
 
     platform::Refresher mMembersRefresher;
     platform::Refresher mReportRefresher;
-    platform::Refresher mSpaceRefresher;
+    platform::Refresher mPlotRefresher;
     platform::Subscriptions mSubscriptions;
     platform::Subscriptions mEngineSubscriptions;
 };

@@ -100,6 +100,41 @@ TEST_F(WindowTest, ANewTopicBeyondThePaneIsScrolledIntoView) {
     EXPECT_TRUE(WaitFor([&] { return !Find(window, "lblXTopic(72)")->visibleRegion().isEmpty(); }));
 }
 
+TEST_F(WindowTest, ALongNameComesToTheFrontOnlyWhileItsOwnPlaceIsPointedAt) {
+    host.Folder.MakeFolder("Data/A1/Archers and anglers");
+    Do("Load");
+    QWidget* graph = Find(window, "picTopicGraph");
+    QWidget* wide = Find(window, "lblXTopic(1)");
+    QWidget* next = Find(window, "lblXTopic(2)");
+    const QPoint shared = next->geometry().center();
+    const auto pointAt = [&](QPoint place) {
+        QTest::mouseMove(window.windowHandle(), graph->mapTo(&window, place));
+    };
+
+    EXPECT_EQ(graph->childAt(shared), next);
+    pointAt(wide->pos() + QPoint(5, 5));
+    EXPECT_EQ(graph->childAt(shared), wide);
+    pointAt(shared);
+    EXPECT_EQ(graph->childAt(shared), next);
+    pointAt(wide->pos() + QPoint(5, 5));
+    pointAt({-50, 50});
+    EXPECT_EQ(graph->childAt(shared), next);
+}
+
+TEST_F(WindowTest, TheSharedAccessKeyGoesToAndFroAndRunsNothing) {
+    Do("A1");
+    const std::vector<std::string> responses = Responses();
+    for (const char* from :
+         {"cboCommands", "cboCommands", "txtProperty(1)", "txtProperty(1)", "txtMembers"}) {
+        QWidget* description = Find(window, "txtProperty(1)");
+        Find(window, from)->setFocus();
+        QWidget* expected = description->hasFocus() ? Find(window, "cboCommands") : description;
+        QTest::keyClick(window.windowHandle(), Qt::Key_D, Qt::AltModifier);
+        EXPECT_TRUE(expected->hasFocus()) << from;
+    }
+    EXPECT_EQ(Responses(), responses);
+}
+
 TEST_F(WindowTest, PropertyRowsEditTheSelectedTopicAndNoNamesake) {
     Do("B8|Residue|A1|Residue");
     Type(window, "txtProperty(6)", "125");
@@ -130,6 +165,13 @@ TEST_F(WindowTest, ThePanesShowTheEndOfEachRun) {
     EXPECT_THAT(Responses(), Contains("Report generation in progress (Stop to cancel).  Atom number 3:3"));
     Do("Sp|Sort 1|Sr");
     EXPECT_EQ(Shown("txtReport"), Lines({"Who\tId", "zIP\t1", "tulip\t2"}));
+}
+
+TEST_F(WindowTest, ThePlotCatchesUpWithWhatWasChangedDuringAReport) {
+    Do("A1");
+    host.AtPump(3, [&] { Selected()->Meta.Magnification = 1000; });
+    Do("Generate");
+    EXPECT_TRUE(IsInked(0, -1900));
 }
 
 TEST_F(WindowTest, EscapeStopsAClusteringButNoReport) {
