@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <numeric>
+#include <utility>
 
 #include "platform/base/Error.h"
 #include "platform/base/Text.h"
 #include "warehouse/engine/QuickSort.h"
-#include "warehouse/engine/TextRows.h"
 
 namespace warehouse {
 
@@ -62,54 +63,53 @@ public:
     }
 
     void WriteAll() {
-        const std::vector<std::string>& heads = mHeads.Texts;
-        for (size_t head = 0, end = 0; head < heads.size(); head = end) {
-            while (end < heads.size() && heads[end].starts_with(heads[head]))
-                ++end;
-            if (end == head + 1)
-                ForEachLine(head, CrLf, [this](std::string_view line) { mFile.Write(line); });
-            else
-                WriteInterleaved(head, end);
+        for (size_t head = 0; head < mHeads.Texts.size(); ++head) {
+            if ((head + 1) % ValuesPerProgress == 0)
+                mContext.Events.Progress(SortProgressText(static_cast<double>(mTallied), mPairs.Count()));
+            mContext.RunMessages();
+            WriteHead(head);
         }
+        while (!mWaiting.empty())
+            WriteFirstWaiting();
     }
 
 private:
-    // Where a head begins others, as "a**" begins "a***", their lines interleave and must be sorted as text.
-    void WriteInterleaved(size_t firstHead, size_t endHead) {
-        std::string text;
-        std::vector<size_t> ends;
-        for (size_t head = firstHead; head < endHead; ++head) {
-            ForEachLine(head, "", [&](std::string_view line) {
-                text += line;
-                ends.push_back(text.size());
-            });
-        }
-        if (ends.empty())
-            return;
-        TextRows lines(std::move(text), ends);
-        SortLines(mContext, lines.Rows);
-        for (const std::string_view line : lines.Rows) {
-            mFile.Write(line);
-            mFile.Write(CrLf);
+    // Where a head begins the next, as "a**" begins "a***", lines of later heads may stand between its own.
+    // Its lines therefore wait for their turn.
+    void WriteHead(size_t head) {
+        const std::vector<std::string>& heads = mHeads.Texts;
+        const bool waits = head + 1 < heads.size() && heads[head + 1].starts_with(heads[head]);
+        WriteWaitingBefore(heads[head]);
+        TallyPartners(mHeads.Ids[head]);
+        std::string line = heads[head];
+        for (const Id rank : mRanks) {
+            line.resize(heads[head].size());
+            line += mSeconds.Texts[rank];
+            const Id times = std::exchange(mTally[rank], 0);
+            if (waits) {
+                mWaiting[line] += times;
+            } else {
+                WriteWaitingBefore(line);
+                WriteLine(line, times);
+            }
         }
     }
 
-    // Visits the lines of one head in order, each as often as groups give it.
-    template <typename Visitor>
-    void ForEachLine(size_t head, std::string_view lineEnd, Visitor&& visit) {
-        if ((head + 1) % ValuesPerProgress == 0)
-            mContext.Events.Progress(SortProgressText(static_cast<double>(mTallied), mPairs.Count()));
-        mContext.RunMessages();
+    void WriteWaitingBefore(const std::string& text) {
+        while (!mWaiting.empty() && mWaiting.begin()->first < text)
+            WriteFirstWaiting();
+    }
 
-        TallyPartners(mHeads.Ids[head]);
-        std::string line = mHeads.Texts[head];
-        const size_t headLength = line.size();
-        for (const Id rank : mRanks) {
-            line.resize(headLength);
-            Append(line, mSeconds.Texts[rank], lineEnd);
-            for (Id times = std::exchange(mTally[rank], 0); times > 0; --times)
-                visit(line);
-        }
+    void WriteFirstWaiting() {
+        auto first = mWaiting.extract(mWaiting.begin());
+        WriteLine(first.key(), first.mapped());
+    }
+
+    // Leaves `line` with its line end.
+    void WriteLine(std::string& line, Id times) {
+        line += CrLf;
+        for (; times > 0; --times)
+            mFile.Write(line);
     }
 
     // Fills mTally, and mRanks with the places in it that are not 0, in ascending order.
@@ -141,6 +141,7 @@ private:
     std::vector<Id> mRankOf;
     std::vector<Id> mTally;
     std::vector<Id> mRanks;
+    std::map<std::string, Id> mWaiting; // each line with the number of groups that give it
     size_t mTallied = 0;
 };
 
