@@ -68,6 +68,7 @@ void ForEachSeed(int rounds, const std::function<void(Mischief&)>& round) {
     int last = rounds;
     if (const char* range = std::getenv("WORKBENCH_SEEDS"))
         std::istringstream(range) >> seed >> last;
+    ASSERT_LE(seed, last) << "WORKBENCH_SEEDS takes a first and a last seed, with a blank between them";
     for (; seed <= last && !testing::Test::HasFailure(); ++seed) {
         SCOPED_TRACE("with seed " + std::to_string(seed));
         Mischief mischief(seed);
