@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "concepttree/engine/Callbacks.h"
 #include "concepttree/engine/VLRecord.h"
 
 // A record laid out as a concept table, and the two files made from one. Each concept is a key whose value
@@ -16,9 +16,6 @@ namespace concepttree {
 inline constexpr std::string_view IndexKey = "Key20";
 inline constexpr std::string_view IndexMarker = "SOK";
 inline constexpr std::string_view NoWord = "*"; // a position outside the phrase
-
-// Told of each step of a job: its number, and the number of the last.
-using Progress = std::function<void(size_t value, size_t max)>;
 
 // In index order; the views point into the table.
 std::vector<std::string_view> ConceptsOf(const VLRecord& table);

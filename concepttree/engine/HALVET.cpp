@@ -17,11 +17,13 @@ constexpr size_t FewestWords = 6;
 constexpr size_t Centre = 2;
 constexpr std::array<size_t, 4> Neighbours{0, 1, 3, 4};
 
-std::string FilteredPhrase(std::string_view phrase, const WordFilter& wordList, ListMode listMode) {
+std::string FilteredPhrase(std::string_view phrase, const WordFilter& wordList, ListMode listMode,
+                           const Yield& yield) {
     std::string clean = CleanText(ToLower(Trim(phrase)), true);
     if (listMode == ListMode::None)
         return clean;
-    return listMode == ListMode::Stopwords ? wordList.RemoveStopwords(clean) : wordList.KeepGowords(clean);
+    return listMode == ListMode::Stopwords ? wordList.RemoveStopwords(clean, yield)
+                                           : wordList.KeepGowords(clean);
 }
 
 // `buffer` only ever grows, so that it is allocated a few times and not for every word.
@@ -118,7 +120,7 @@ VLRecord BuildNeighborhoods(std::string_view text, std::string_view baseName, co
     std::string buffer;
     std::vector<std::string_view> words;
     ForEachPiece(text, delimiter, [&](std::string_view rawPhrase) {
-        const std::string phrase = FilteredPhrase(rawPhrase, wordList, listMode);
+        const std::string phrase = FilteredPhrase(rawPhrase, wordList, listMode, yield);
         words.clear();
         ForEachPiece(phrase, " ", [&](std::string_view word) {
             if (!word.empty())

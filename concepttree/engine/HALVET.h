@@ -1,18 +1,15 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 
+#include "concepttree/engine/Callbacks.h"
 #include "concepttree/engine/VLRecord.h"
 #include "concepttree/engine/WordLists.h"
 
 // From the content of one file to the neighbourhoods of its words, in time linear in its length.
 namespace concepttree {
-
-// Called at every step of a long loop, which it may end by throwing.
-using Yield = std::function<void()>;
 
 // Slot 2 is the centre.
 using Window = std::array<std::string_view, 5>;

@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "concepttree/engine/Callbacks.h"
 #include "concepttree/engine/Failures.h"
-#include "concepttree/engine/HALVET.h"
+#include "concepttree/engine/VLRecord.h"
+#include "concepttree/engine/WordLists.h"
 
 // A project and its files. The project file lies wherever the user saves it and names the project folder,
 // which holds the two word lists, the result file and perhaps copies of the texts. Failures are thrown as

@@ -1,5 +1,7 @@
 #include "concepttree/engine/WordLists.h"
 
+#include <utility>
+
 #include "concepttree/engine/Failures.h"
 #include "concepttree/engine/ListInput.h"
 #include "platform/base/Files.h"
@@ -55,12 +57,17 @@ WordFilter::WordFilter(const Words& entries) {
     }
 }
 
-std::string WordFilter::RemoveStopwords(std::string_view phrase) const {
+std::string WordFilter::RemoveStopwords(std::string_view phrase, const Yield& yield) const {
     std::string text = Concat(' ', phrase);
+    size_t singlesGone = 0;
     for (const Compound& compound : mCompounds) {
         // Taking a word out leaves two blanks, so only an entry with two blanks can newly appear.
-        if (Contains(text, compound.Text) || Contains(compound.Text, "  "))
-            text = WithoutCompound(WithoutSingles(text, compound.SinglesBefore), compound.Text);
+        if (Contains(text, compound.Text) || Contains(compound.Text, "  ")) {
+            if (std::exchange(singlesGone, compound.SinglesBefore) != compound.SinglesBefore)
+                text = WithoutSingles(text, singlesGone);
+            text = WithoutCompound(text, compound.Text);
+        }
+        yield();
     }
     return WithoutSingles(text, mSingles.Count());
 }

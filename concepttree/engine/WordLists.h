@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "concepttree/engine/Callbacks.h"
 #include "platform/base/NameIndex.h"
 
 // Stop words and go words: their files, and their use as filters of a phrase.
@@ -26,8 +27,9 @@ public:
     explicit WordFilter(const Words& entries = {});
 
     // The phrase behind one blank, less each entry in turn where it stands between blanks. The blanks stay,
-    // so an entry of several words no longer matches where an earlier entry has taken one of them.
-    std::string RemoveStopwords(std::string_view phrase) const;
+    // so an entry of several words no longer matches where an earlier entry has taken one of them. Each such
+    // entry costs a pass over the phrase, which may be a whole book, and is followed by `yield`.
+    std::string RemoveStopwords(std::string_view phrase, const Yield& yield) const;
 
     // Those words of the phrase that are words of an entry, each behind one blank.
     std::string KeepGowords(std::string_view phrase) const;

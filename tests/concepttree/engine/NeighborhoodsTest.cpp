@@ -105,6 +105,14 @@ TEST_F(NeighborhoodsTest, EveryVisibleFileCountsUnderASafeBaseName) {
     EXPECT_THAT(result.Problems.Text(), HasSubstr("unreadable: Input/output error"));
 }
 
+TEST_F(NeighborhoodsTest, ABuildCanBeEndedBetweenStopEntriesOfSeveralWords) {
+    folder.Write("n.txt", "a b");
+    const BuildOptions options{ListMode::Stopwords, Words(100, "a b")};
+    int asked = 0;
+    EXPECT_FALSE(BuildConceptTable(
+        ListTexts(folder.Path()), options, [](size_t, size_t) {}, [&] { return ++asked < 50; }));
+}
+
 // Each entry in turn, by plain search and removal.
 std::string RemoveOneByOne(const std::string& phrase, const Words& entries) {
     std::string text = ' ' + phrase;
@@ -129,7 +137,7 @@ TEST(WordFilter, RemovesStopwordsAsIfOneEntryAfterTheOther) {
         Words entries(mischief.Below(6));
         for (std::string& entry : entries)
             entry = mischief.OneOf("a|b|c|ab||a b|b a|a a|a b c|a  c| a|b ");
-        EXPECT_EQ(WordFilter(entries).RemoveStopwords(phrase), RemoveOneByOne(phrase, entries))
+        EXPECT_EQ(WordFilter(entries).RemoveStopwords(phrase, [] {}), RemoveOneByOne(phrase, entries))
             << phrase << " less " << Join(entries, "|");
     });
 }
