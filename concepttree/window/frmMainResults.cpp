@@ -22,6 +22,11 @@ void SetCaptions(QLabel* onResults, QLabel* onOverview, std::string_view text) {
     SetCaption(onOverview, text);
 }
 
+// For a text of the user's, which may be longer than its label has room for.
+void OfferWhole(QLabel* label, std::string_view text) {
+    label->setToolTip(text.empty() ? QString() : PlainToolTip(text));
+}
+
 } // namespace
 
 void frmMain::PropogateForms() {
@@ -52,7 +57,9 @@ void frmMain::ShowDetails(std::string_view created, std::string_view modified) {
     SetCaption(mOverview->lblModified, Concat(modified, gstrProjMDate));
     SetCaption(mOverview->lblArchiveDir,
                HasProject() ? "Working Text Directory: " + gstrArchiveDir : "Working Text Directory:");
-    mOverview->lblArchiveDir->setToolTip(HasProject() ? PlainToolTip(gstrArchiveDir) : QString());
+    OfferWhole(mOverview->lblProjName, gstrProjName);
+    OfferWhole(mOverview->lblAuthor, gstrProjAuth);
+    OfferWhole(mOverview->lblArchiveDir, gstrArchiveDir);
     mOverview->txtProjDesc->SetText(gstrProjDesc);
 }
 
