@@ -16,12 +16,16 @@ void frmMain::CreateHALVET() {
 
 // While the work lets messages run, nothing can change the project under it.
 void frmMain::RunBusy(const Handler& work) {
+    QWidget* const focused = focusWidget();
     {
         const ScopedValue busy(mBusy, true);
         EnableCommands();
         Attempt("The Halvet could not be created.", work);
     }
     EnableCommands();
+    // Disabling a page takes the focus from its control and gives it to no other.
+    if (focused && focused->isVisible() && !focusWidget())
+        focused->setFocus();
     if (std::exchange(mExitWanted, false))
         SettleBeforeExit();
     if (mEnding)

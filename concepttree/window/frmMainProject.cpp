@@ -27,6 +27,7 @@ void frmMain::StartNewProject() {
     RunBusy([&] {
         if (project->CopyFrom) {
             staMain->ShowText("Copying Text Files...");
+            // Exit waits for the copies: the user may yet save the project, which would then lack texts.
             const Failures failures =
                 CopyTexts(*project->CopyFrom, gstrArchiveDir, [this] { mHost.RunMessages(); });
             staMain->ShowIdle();

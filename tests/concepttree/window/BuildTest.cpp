@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QProgressBar>
+#include <QTabWidget>
 
 #include "tests/concepttree/window/Builder.h"
 #include "tests/support/FileFaults.h"
@@ -128,6 +129,9 @@ TEST_F(BuildTest, ATableThatDidNotReachTheDiskIsAnUnsavedChange) {
 TEST_F(BuildTest, NothingCanChangeTheProjectWhileABuildRuns) {
     Folder.Write("texts/z.txt", "a b c d e f");
     CreateAndSave("One");
+    Find<QTabWidget>(Main, "tabMain")->setCurrentIndex(1);
+    Activate(Main);
+    Find(Main, "lstAvailWords")->setFocus();
     const std::string before = Snapshot();
     std::string during;
     Desktop.AtPump(22, [&] {
@@ -140,6 +144,7 @@ TEST_F(BuildTest, NothingCanChangeTheProjectWhileABuildRuns) {
     Do("mnuCreateHALVET");
     EXPECT_THAT(during, testing::EndsWith("-----Creating Halvet..."));
     EXPECT_EQ(Snapshot(), before);
+    EXPECT_TRUE(Find(Main, "lstAvailWords")->hasFocus());
 }
 
 TEST_F(BuildTest, ExitEndsABuildAndLeavesTheEarlierResult) {
