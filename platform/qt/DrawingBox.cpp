@@ -12,6 +12,7 @@
 #include "platform/base/Error.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Encoding.h"
+#include "platform/qt/Raster.h"
 #include "platform/qt/Twips.h"
 
 namespace platform {
@@ -110,7 +111,7 @@ void DrawingBox::Add(Shape shape) {
     mShapes.push_back(std::move(shape));
 }
 
-void DrawingBox::Paint(QPainter& painter, const Shape& shape, Point pixelsPerUnit) const {
+void DrawingBox::Paint(QPainter& painter, const Shape& shape, Point pixelsPerUnit) {
     // Half a pixel puts a whole coordinate on a pixel's centre, which keeps level and upright lines crisp.
     const auto toPixels = [&](Point units) {
         return QPointF((units.X - mScale.TopLeft.X) * pixelsPerUnit.X + 0.5,
@@ -120,27 +121,24 @@ void DrawingBox::Paint(QPainter& painter, const Shape& shape, Point pixelsPerUni
     if (!IsDrawable(at))
         return;
     const QColor ink = ToQColor(shape.Ink);
-    painter.setPen(ink);
+    const double scaling = mImage.devicePixelRatio();
 
     if (shape.Kind == Form::Text) {
+        painter.setPen(ink);
         painter.drawText(at + QPointF(0, painter.fontMetrics().ascent()), shape.Label);
     } else if (shape.Kind == Form::Line) {
-        if (shape.Extent == shape.At)
-            painter.drawPoint(at);
-        else if (const QPointF end = toPixels(shape.Extent); IsDrawable(end))
-            painter.drawLine(at, end);
+        if (const QPointF end = toPixels(shape.Extent); IsDrawable(end))
+            StrokeLine(mImage, at * scaling, end * scaling, scaling, ink.rgb());
     } else {
         const double radius = shape.Extent.X * pixelsPerUnit.X;
         const QPointF radii(radius, radius * shape.Extent.Y);
-        if (radius < 0 || !IsDrawable(radii))
+        if (radii.x() < 0 || radii.y() < 0 || !IsDrawable(radii))
             return;
         if (shape.Kind == Form::Solid) {
             // Filling out to the outline's edge looks the same as drawing the outline too, and is faster.
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(ink);
-            painter.drawEllipse(at, radii.x() + 0.5, radii.y() + 0.5);
+            FillEllipse(mImage, at * scaling, (radii + QPointF(0.5, 0.5)) * scaling, ink.rgb());
         } else {
-            painter.setBrush(Qt::NoBrush);
+            painter.setPen(ink);
             painter.drawEllipse(at, radii.x(), radii.y());
         }
     }

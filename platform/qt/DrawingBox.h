@@ -47,7 +47,7 @@ private:
 
     Point PixelsPerUnit() const;
     void Add(Shape shape);
-    void Paint(QPainter& painter, const Shape& shape, Point pixelsPerUnit) const;
+    void Paint(QPainter& painter, const Shape& shape, Point pixelsPerUnit);
     void DropImage();
 
     Scale mScale;

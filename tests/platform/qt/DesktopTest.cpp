@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include <QMessageBox>
+#include <QPainter>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -10,6 +11,7 @@
 #include "platform/qt/DrawingBox.h"
 #include "platform/qt/Encoding.h"
 #include "platform/qt/QtHost.h"
+#include "platform/qt/Raster.h"
 #include "platform/qt/Refresher.h"
 #include "platform/qt/TextPane.h"
 #include "tests/support/TempFolder.h"
@@ -68,6 +70,50 @@ TEST(DrawingBox, StretchesItsScaleAndKeepsTheDrawingAcrossResizes) {
               Qt::red);
     box.Clear();
     EXPECT_EQ(box.Image().pixelColor(300, 300), Qt::white);
+}
+
+TEST(Raster, LooksLikeThePaintersShapesAndStaysInsideTheImage) {
+    // Each pair is a line's two ends, and an ellipse's centre and radii.
+    const std::pair<QPointF, QPointF> cases[] = {
+        {{20.5, 15.5}, {9.5, 8.3}}, {{3.5, 30.5}, {3.5, 3.5}}, {{58, 39}, {6.2, 6.2}},
+        {{-9, -7}, {25, 22}},       {{30, 20}, {900, 800}},    {{-9e5, 9e5}, {2, 2}},
+    };
+    const QColor ink(250, 120, 10);
+    const auto expectAlike = [](const auto& ours, const auto& painters) {
+        QImage image(60, 40, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QImage expected = image.copy();
+        ours(image);
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painters(painter);
+        int unlike = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb a = image.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                unlike += std::abs(qRed(a) - qRed(b)) > 64 || std::abs(qBlue(a) - qBlue(b)) > 64 ||
+                          std::abs(qGreen(a) - qGreen(b)) > 32;
+            }
+        }
+        EXPECT_LE(unlike, 6) << "only a line's ends may be cut differently";
+    };
+    for (const auto& points : cases) {
+        const QPointF a = points.first;
+        const QPointF b = points.second;
+        SCOPED_TRACE(a.x());
+        expectAlike([&](QImage& image) { FillEllipse(image, a, b, ink.rgb()); },
+                    [&](QPainter& painter) {
+                        painter.setPen(Qt::NoPen);
+                        painter.setBrush(ink);
+                        painter.drawEllipse(a, b.x(), b.y());
+                    });
+        expectAlike([&](QImage& image) { StrokeLine(image, a, b, 2, ink.rgb()); },
+                    [&](QPainter& painter) {
+                        painter.setPen(QPen(ink, 2));
+                        painter.drawLine(a, b);
+                    });
+    }
 }
 
 TEST(Refresher, WaitsWhileHiddenAndCatchesUpAfterABurst) {
