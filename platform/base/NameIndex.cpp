@@ -1,11 +1,54 @@
 #include "platform/base/NameIndex.h"
 
+#include <algorithm>
+#include <array>
+
+#include "platform/base/Prefetch.h"
 #include "platform/base/Text.h"
 
 namespace platform {
 
-NameIndex::Id NameIndex::Add(std::string_view name) {
-    const std::uint32_t hash = HashOf(name);
+// A lookup waits for memory three times in a row: for the slot, the name's place and its bytes. A batch of
+// names goes through each of those waits together.
+template <typename Lookup>
+auto NameIndex::LookUpAll(std::span<const std::string_view> names, Lookup lookUp) const {
+    constexpr size_t BatchSize = 128;
+    std::vector<decltype(lookUp({}, 0))> results;
+    results.reserve(names.size());
+    std::array<std::uint32_t, BatchSize> hashes{};
+    std::array<Id, BatchSize> likely{};
+    while (!names.empty()) {
+        const size_t count = std::min(BatchSize, names.size());
+        const size_t mask = mSlots.size() - 1;
+        for (size_t i = 0; i < count; ++i) {
+            hashes[i] = HashOf(names[i]);
+            Prefetch(&mSlots[hashes[i] & mask]);
+        }
+        for (size_t i = 0; i < count; ++i) {
+            size_t at = hashes[i] & mask;
+            while (mSlots[at].Number != Unused && mSlots[at].Hash != hashes[i])
+                at = (at + 1) & mask;
+            likely[i] = mSlots[at].Number == Unused ? 0 : mSlots[at].Number;
+            Prefetch(&mStarts[likely[i]]);
+        }
+        for (size_t i = 0; i < count; ++i)
+            Prefetch(mBytes.data() + mStarts[likely[i]]);
+        for (size_t i = 0; i < count; ++i)
+            results.push_back(lookUp(names[i], hashes[i]));
+        names = names.subspan(count);
+    }
+    return results;
+}
+
+std::vector<NameIndex::Id> NameIndex::AddAll(std::span<const std::string_view> names) {
+    return LookUpAll(names, [this](std::string_view name, std::uint32_t hash) { return Add(name, hash); });
+}
+
+std::vector<std::optional<NameIndex::Id>> NameIndex::FindAll(std::span<const std::string_view> names) const {
+    return LookUpAll(names, [this](std::string_view name, std::uint32_t hash) { return Find(name, hash); });
+}
+
+NameIndex::Id NameIndex::Add(std::string_view name, std::uint32_t hash) {
     Slot& slot = mSlots[SlotOf(name, hash)];
     if (slot.Number != Unused)
         return slot.Number;
@@ -20,8 +63,8 @@ NameIndex::Id NameIndex::Add(std::string_view name) {
     return id;
 }
 
-std::optional<NameIndex::Id> NameIndex::Find(std::string_view name) const {
-    const Id id = mSlots[SlotOf(name, HashOf(name))].Number;
+std::optional<NameIndex::Id> NameIndex::Find(std::string_view name, std::uint32_t hash) const {
+    const Id id = mSlots[SlotOf(name, hash)].Number;
     return id == Unused ? std::nullopt : std::optional(id);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,12 @@ public:
     explicit NameIndex(LetterCase letterCase = LetterCase::Counts) : mLetterCase(letterCase) {}
 
     // The name's number; a new name gets the former Count().
-    Id Add(std::string_view name);
-    std::optional<Id> Find(std::string_view name) const;
+    Id Add(std::string_view name) { return Add(name, HashOf(name)); }
+    std::optional<Id> Find(std::string_view name) const { return Find(name, HashOf(name)); }
+
+    // The same for each name in turn, and several times faster in an index too large for the cache.
+    std::vector<Id> AddAll(std::span<const std::string_view> names);
+    std::vector<std::optional<Id>> FindAll(std::span<const std::string_view> names) const;
 
     size_t Count() const { return mStarts.size() - 1; }
 
@@ -35,6 +40,11 @@ private:
         std::uint32_t Hash = 0;
         Id Number = Unused;
     };
+
+    Id Add(std::string_view name, std::uint32_t hash);
+    std::optional<Id> Find(std::string_view name, std::uint32_t hash) const;
+    template <typename Lookup>
+    auto LookUpAll(std::span<const std::string_view> names, Lookup lookUp) const;
 
     std::uint32_t HashOf(std::string_view name) const;
     size_t SlotOf(std::string_view name, std::uint32_t hash) const;

@@ -42,6 +42,12 @@ std::string Concat(const Pieces&... pieces) {
 template <typename Pieces>
 std::string Join(const Pieces& pieces, std::string_view delimiter) {
     std::string text;
+    if constexpr (std::convertible_to<decltype(*std::begin(pieces)), std::string_view>) {
+        size_t size = 0;
+        for (const std::string_view piece : pieces)
+            size += piece.size() + delimiter.size();
+        text.reserve(size);
+    }
     std::string_view between;
     for (const auto& piece : pieces) {
         Append(text, between, piece);

@@ -68,6 +68,21 @@ TEST(NameIndex, NumbersNamesInOrderAndKeepsTheFirstSpelling) {
     EXPECT_EQ(folded.Count(), 5000U);
 }
 
+TEST(NameIndex, ManyAtOnceGiveWhatOneAtATimeDoes) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < 1000; ++i)
+        texts.push_back(Concat("Name", i * i % 701));
+    const std::vector<std::string_view> names(texts.begin(), texts.end());
+    NameIndex together;
+    NameIndex singly;
+    const std::vector<NameIndex::Id> added = together.AddAll(std::span(names).first(300));
+    const std::vector<std::optional<NameIndex::Id>> found = together.FindAll(names);
+    for (size_t i = 0; i < 300; ++i)
+        EXPECT_EQ(added.at(i), singly.Add(names[i]));
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(found.at(i), singly.Find(names[i]));
+}
+
 TEST(Event, SurvivesHandlersThatChangeTheSubscriptions) {
     Event<int> event;
     Subscriptions first;
