@@ -29,7 +29,8 @@ void clsMembers::Clear() {
 }
 
 void clsMembers::Found() {
-    SetDataPath(std::string(FolderOf(FileSpec())));
+    // A relative folder such as "." would be too short to count as a data path.
+    SetDataPath(std::string(FolderOf(AbsolutePath(FileSpec()))));
 }
 
 void clsMembers::AnnounceLoad() {
