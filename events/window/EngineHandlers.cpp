@@ -120,7 +120,12 @@ void frmEventZolvance::ShowRemark(RemarkType type, Elements elements, size_t key
     mRemarks->SetRemarkType(type);
     mRemarks->SetAtoms(mSpace.Atoms());
     mRemarks->SetStringElements(std::move(elements));
-    mRemarks->SetFileSpec(JoinPath(mSpace.DataPath(), RemarksFolder), fileName);
+    try {
+        mRemarks->SetFileSpec(JoinPath(mSpace.DataPath(), RemarksFolder), fileName);
+    } catch (const std::exception& cause) {
+        throw Error::From(cause, type == RemarkType::Atom ? "Error in DrawAtom: "
+                                                          : "Error in frmEventZolvance.DrawCompound: ");
+    }
 }
 
 void frmEventZolvance::ChangeColor(const std::string& componentName, const std::string& colorName) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "events/engine/Layouts.h"
 #include "platform/base/Numbers.h"
@@ -174,8 +175,12 @@ void Views::DrawFan(Point node, float direction, std::ptrdiff_t count, double ra
         return;
     const double slot = Single(Radians(FanDegrees) / static_cast<double>(count));
     const double start = Single(direction - slot * static_cast<double>(count - 1) / 2);
+    std::optional<Point> lastTip;
     for (std::ptrdiff_t k = 0; k < count; ++k) {
         const Point tip = Towards(node, Single(start + slot * static_cast<double>(k) - FanTurn), FanLength);
+        // A fan has only some hundred places, however many thousand circles it counts.
+        if (std::exchange(lastTip, tip) == tip)
+            continue;
         mSurface.Line(node, tip, mColors.Arc);
         DrawDisc(tip, radius, color);
     }
