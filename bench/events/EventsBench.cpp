@@ -1,5 +1,6 @@
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include <QKeyEvent>
@@ -17,6 +18,9 @@ using bench::Seconds;
 using Clock = std::chrono::steady_clock;
 
 constexpr int LinksPerMember = 10;
+
+// The two sides of a ratio take turns, so that a busy spell of the machine does not fall on one alone.
+constexpr int Rounds = 4;
 
 // The join proper: each member's links line behind three random numbers.
 constexpr const char* AwkJoin = R"(mawk -F'\t' -v RS='\r\n' -v ORS='\r\n' -v OFS='\t' '
@@ -60,7 +64,7 @@ double ExtractionSeconds(Topic& topic) {
             for (const char* line : {"Load Links", "Load Members", "Extract"})
                 engine->Interpret(line);
         },
-        [&] { engine.emplace(topic.Host, topic.Dialogs).Space().SetDataPath(topic.Folder.Path("Data")); }, 5);
+        [&] { engine.emplace(topic.Host, topic.Dialogs).Space().SetDataPath(topic.Folder.Path("Data")); });
 }
 
 std::string WithoutCoordinates(Topic& topic, std::string_view file) {
@@ -72,7 +76,13 @@ std::string WithoutCoordinates(Topic& topic, std::string_view file) {
 
 void MeasureExtraction() {
     Topic small(20'000);
-    const double ours = ExtractionSeconds(small);
+    Topic large(200'000);
+    double ours = HUGE_VAL;
+    double tenfold = HUGE_VAL;
+    for (int round = 0; round < Rounds; ++round) {
+        tenfold = std::min(tenfold, ExtractionSeconds(large));
+        ours = std::min(ours, ExtractionSeconds(small));
+    }
     const double awk = bench::PeerSeconds(small.Folder, AwkJoin);
     bench::PeerSeconds(small.Folder, AwkCompounds);
     Require(WithoutCoordinates(small, "Data/Atoms.txt") == WithoutCoordinates(small, "joined.txt"),
@@ -80,10 +90,7 @@ void MeasureExtraction() {
     Require(small.Folder.Read("Data/Compounds.txt") == small.Folder.Read("compounds.txt"),
             "the same compounds");
     bench::Report({"events: load and extract 20,000 members", ours}, {"awk join", awk}, "s", 3);
-
-    Topic large(200'000);
-    bench::Report({"events: load and extract 200,000 members", ExtractionSeconds(large)},
-                  {"20,000 members", ours}, "s", 15);
+    bench::Report({"events: load and extract 200,000 members", tenfold}, {"20,000 members", ours}, "s", 15);
 }
 
 // The longest wait of an Escape, pressed from another thread at moments spread over a redraw and beyond.
@@ -109,8 +116,6 @@ double EscapeSeconds(frmEventZolvance& window, double redrawSeconds) {
 void MeasureSubsumption() {
     Topic topic(2'000);
     clsFunctionality engine(topic.Host, topic.Dialogs);
-    const double engineAlone =
-        Seconds([&] { engine.Interpret("Subsume 1"); }, [&] { engine.Interpret("Initialize"); });
 
     frmEventZolvance window(topic.Host);
     window.Start();
@@ -120,15 +125,21 @@ void MeasureSubsumption() {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         QApplication::processEvents();
     };
-    const double tenRedraws = Seconds(
-        [&] {
-            for (int i = 0; i < 10; ++i) {
-                window.Engine().Interpret("Show Space");
-                drawing->repaint();
-            }
-        },
-        settle);
-    const double inWindow = Seconds([&] { window.Engine().Interpret("Subsume 1"); }, settle);
+    const auto redrawTenTimes = [&] {
+        for (int i = 0; i < 10; ++i) {
+            window.Engine().Interpret("Show Space");
+            drawing->repaint();
+        }
+    };
+    double engineAlone = HUGE_VAL;
+    double tenRedraws = HUGE_VAL;
+    double inWindow = HUGE_VAL;
+    for (int round = 0; round < Rounds; ++round) {
+        engineAlone = std::min(engineAlone, Seconds([&] { engine.Interpret("Subsume 1"); },
+                                                    [&] { engine.Interpret("Initialize"); }));
+        tenRedraws = std::min(tenRedraws, Seconds(redrawTenTimes, settle));
+        inWindow = std::min(inWindow, Seconds([&] { window.Engine().Interpret("Subsume 1"); }, settle));
+    }
     Require(window.Engine().Space().SubsumptionCycles() == engine.Space().SubsumptionCycles(),
             "as many cycles");
     bench::Report({"events: Subsume 1 on 2,000 atoms in the window", inWindow},
