@@ -7,6 +7,7 @@
 #include "events/engine/clsMembers.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Paths.h"
+#include "platform/base/Prefetch.h"
 #include "platform/base/Text.h"
 
 namespace events {
@@ -19,6 +20,9 @@ namespace {
 constexpr int Spread = 800;
 
 constexpr int LinksPerProgress = 100;
+
+// A large topic does not fit the cache. Its members are taken in batches, whose waits for memory overlap.
+constexpr int MembersPerBatch = 64;
 
 std::optional<std::string_view> WithoutCoordinates(std::string_view line) {
     for (int axis = 0; axis < Axes; ++axis) {
@@ -99,9 +103,9 @@ bool clsAtoms::ExtractAtoms(const clsMembers& members, const clsLinks& links) {
     }
 }
 
-void clsAtoms::BuildCompounds(std::span<const std::string_view> links, std::string_view atomIndex) {
+void clsAtoms::BuildCompounds(const Bonds& bonds) {
     try {
-        mCompounds.AddAtom(links, atomIndex);
+        mCompounds.AddBonds(bonds);
     } catch (const std::exception& cause) {
         Error(platform::Error::From(cause, "Error in clsAtoms.BuildCompounds: ").Description());
     }
@@ -118,29 +122,48 @@ void clsAtoms::AnnounceLoad() {
 void clsAtoms::MakeAtoms(const clsMembers& members, const clsLinks& links) {
     const Snapshot memberLines = members.TakeSnapshot();
     const Snapshot linkLines = links.TakeSnapshot();
-    const LineIndex linkIndex(*linkLines);
     const int linkCount = static_cast<int>(linkLines->size());
     const auto firstEmptyLink = std::ranges::find_if(*linkLines, &std::string::empty) - linkLines->begin();
+    std::vector<std::string_view> names(memberLines->size());
+    std::ranges::transform(*memberLines, names.begin(), KeyOf);
+    const std::vector<int> matches = LineIndex(*linkLines).FindAll(names, linkCount);
 
-    for (int index = 0; index < std::ssize(*memberLines); ++index) {
-        const std::string& member = (*memberLines)[index];
-        const int match = linkIndex.Find(KeyOf(member)).value_or(linkCount);
-        if (member.empty() || match > firstEmptyLink)
-            throw platform::Error::OutOfRange();
+    int usable = 0;
+    while (usable < std::ssize(matches) && !(*memberLines)[usable].empty() &&
+           matches[usable] <= firstEmptyLink)
+        ++usable;
 
-        const auto showProgress = [&] { Progress(Concat("Extracting atom record ", index, "...")); };
-        if (match < linkCount) {
-            MakeAtom(index, (*linkLines)[match]);
+    for (int first = 0; first < usable; first += MembersPerBatch)
+        MakeBatch(first, std::span(matches).subspan(first, std::min(MembersPerBatch, usable - first)),
+                  *linkLines);
+    if (usable < std::ssize(matches))
+        throw platform::Error::OutOfRange();
+}
+
+// `matches` gives each member's links line, or the number of those lines when it has none.
+void clsAtoms::MakeBatch(int firstIndex, std::span<const int> matches, const Elements& linkLines) {
+    for (const int match : matches) {
+        if (match < std::ssize(linkLines))
+            PrefetchText(linkLines[match]);
+    }
+    Bonds bonds;
+    int index = firstIndex;
+    const auto showProgress = [&] { Progress(Concat("Extracting atom record ", index, "...")); };
+    for (const int match : matches) {
+        if (match < std::ssize(linkLines)) {
+            MakeAtom(index, linkLines[match], bonds);
             if (match % 2 == 0)
                 showProgress();
         }
         if (match % LinksPerProgress == 0)
             showProgress();
         mHost.RunMessages();
+        ++index;
     }
+    BuildCompounds(bonds);
 }
 
-void clsAtoms::MakeAtom(int index, std::string_view linkLine) {
+void clsAtoms::MakeAtom(int index, std::string_view linkLine, Bonds& bonds) {
     std::string line;
     for (int axis = 0; axis < Axes; ++axis)
         Append(line, Round<std::int32_t>(mHost.Generator().Next() * 2 * Spread) - Spread, '\t');
@@ -148,7 +171,8 @@ void clsAtoms::MakeAtom(int index, std::string_view linkLine) {
     SetElement(index, std::move(line));
 
     const std::vector<std::string_view> fields = Split(linkLine, Tab);
-    BuildCompounds(std::span(fields).subspan(1), std::to_string(index));
+    bonds.Links.insert(bonds.Links.end(), fields.begin() + 1, fields.end());
+    bonds.AtomIndices.resize(bonds.Links.size(), std::to_string(index));
 }
 
 void clsAtoms::SaveExtraction() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "events/engine/FileList.h"
 #include "events/engine/clsCompounds.h"
 
@@ -30,9 +32,8 @@ public:
     // meanwhile. False when they could not be made; a failed save is reported, and gives true.
     bool ExtractAtoms(const clsMembers& members, const clsLinks& links);
 
-    void BuildCompounds(std::span<const std::string_view> links, std::string_view atomIndex);
     void BuildCompounds(std::string_view link, std::string_view atomIndex) {
-        BuildCompounds(std::span(&link, 1), atomIndex);
+        BuildCompounds({{link}, {std::string(atomIndex)}});
     }
 
     clsAtoms& Self() { return *this; }
@@ -40,7 +41,9 @@ public:
 private:
     void AnnounceLoad() override;
     void MakeAtoms(const clsMembers& members, const clsLinks& links);
-    void MakeAtom(int index, std::string_view linkLine);
+    void MakeBatch(int firstIndex, std::span<const int> matches, const Elements& linkLines);
+    void MakeAtom(int index, std::string_view linkLine, Bonds& bonds);
+    void BuildCompounds(const Bonds& bonds);
     void SaveExtraction();
 
     clsCompounds mCompounds;

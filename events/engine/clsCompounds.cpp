@@ -2,6 +2,7 @@
 
 #include "platform/base/Error.h"
 #include "platform/base/Paths.h"
+#include "platform/base/Prefetch.h"
 #include "platform/base/Text.h"
 
 namespace events {
@@ -41,8 +42,8 @@ std::unique_ptr<clsCompound> clsCompounds::GetCompound(int index) const {
     }
 }
 
-void clsCompounds::AddAtom(std::span<const std::string_view> links, std::string_view atomIndex) {
-    if (links.empty())
+void clsCompounds::AddBonds(const Bonds& bonds) {
+    if (bonds.Links.empty())
         return;
     if (!Parsed()) {
         Clear();
@@ -50,17 +51,16 @@ void clsCompounds::AddAtom(std::span<const std::string_view> links, std::string_
     }
     LineIndex& index = Index();
     Elements& lines = Edit();
-    // All lookups first: in a list too large for the cache their waits for memory then overlap.
-    std::vector<int> places;
-    places.reserve(links.size());
-    for (const std::string_view link : links) {
-        places.push_back(index.Add(link, Count()));
-        if (places.back() == Count())
-            lines.emplace_back(link);
+    const std::vector<int> places = index.AddAll(bonds.Links, Count());
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (places[i] == Count())
+            lines.emplace_back(bonds.Links[i]);
+        Prefetch(&lines[places[i]]);
     }
-    const std::string field = Concat('\t', atomIndex);
     for (const int place : places)
-        lines[place] += field;
+        Prefetch(lines[place].data() + lines[place].size());
+    for (size_t i = 0; i < places.size(); ++i)
+        Append(lines[places[i]], '\t', bonds.AtomIndices[i]);
     mIndexedRevision = Revision();
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 
-#include <span>
-
 #include "events/engine/FileList.h"
 #include "events/engine/LineIndex.h"
 #include "events/engine/clsCompound.h"
 
 namespace events {
+
+// Atoms on their way into compounds: each link, and beside it the index of the atom that has it.
+struct Bonds {
+    std::vector<std::string_view> Links;
+    std::vector<std::string> AtomIndices;
+};
 
 // The lines of a topic's compounds file, in the order in which their linked values first appeared.
 class clsCompounds : public CompoundEvents, public FileList {
@@ -30,8 +34,8 @@ public:
     // The first compound of that linked value.
     std::optional<int> IndexOf(std::string_view link) const { return Index().Find(link); }
 
-    // Adds the atom to each link's compound; a new link gets a new last line.
-    void AddAtom(std::span<const std::string_view> links, std::string_view atomIndex);
+    // Adds each atom to its link's compound; a new link gets a new last line.
+    void AddBonds(const Bonds& bonds);
 
     clsCompounds& Self() { return *this; }
 

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "platform/base/Numbers.h"
 #include "tests/events/engine/Rig.h"
 #include "tests/support/FileFaults.h"
@@ -56,6 +58,10 @@ TEST_F(ExtractionTest, AnEmptyLineThatIsReachedEndsItAndNothingIsSaved) {
         EXPECT_EQ(rig.atoms.Count(), std::ssize(each.Members));
         EXPECT_EQ(rig.host.CurrentPointer(), Pointer::Default);
     }
+
+    host.Put(TopicMembers, {"Cy", "", "Ann"});
+    Do("Init");
+    EXPECT_THAT(atoms.Compounds().DataArray(), ElementsAre("y\t0")) << "what was built so far stays";
 }
 
 TEST_F(ExtractionTest, ClearedListsDoNotReplaceTheFiles) {
@@ -76,6 +82,15 @@ TEST_F(ExtractionTest, BothFilesGoToTheFolderOfTheLoadedMembers) {
     EXPECT_EQ(host.Folder.Read(TopicCompounds), Lines({"x\t0", "y\t0\t2"}));
     EXPECT_EQ(host.Folder.Read("Data/B2/Compounds.txt"), Lines({"z\t0"}));
     EXPECT_THAT(host.Folder.Read("Data/B2/Atoms.txt"), testing::EndsWith("\tDee\tz\r\n"));
+}
+
+TEST_F(ExtractionTest, ATopicNamedFromItsOwnFolderKeepsItsAtoms) {
+    host.PutExtracted();
+    host.Arguments = "./Members.txt";
+    const std::filesystem::path formerFolder = std::filesystem::current_path();
+    std::filesystem::current_path(host.Folder.Path("Data/A1"));
+    EXPECT_THAT(Do("Init"), IsSupersetOf({"Load Atoms complete", "Load Compounds complete"}));
+    std::filesystem::current_path(formerFolder);
 }
 
 TEST_F(ExtractionTest, TheAtomsAreSavedEvenWhenTheCompoundsCannotBe) {
@@ -105,11 +120,12 @@ TEST_F(ExtractionTest, ThereIsNoCeilingOnAtomsOrCompounds) {
     Texts links;
     for (int i = 0; i < 33'000; ++i) {
         members.push_back(Concat('m', i));
-        links.push_back(Concat('m', i, "\tv", i));
+        links.push_back(Concat('m', i, "\tv", i, i % 16'000 == 999 ? "\tv0" : ""));
     }
     host.Put(TopicMembers, members);
     host.Put(DataLinks, links);
     Do("Init");
+    EXPECT_THAT(Do("Show Link 0"), ElementsAre("Link:v0\t0\t999\t16999\t32999"));
     EXPECT_THAT(Do("Show Link 32999"), ElementsAre("Link:v32999\t32999"));
     EXPECT_EQ(Do("Subsume").back(), "Subsumption of link structures stopped with 1000 cycles total");
 }

@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "events/engine/Layouts.h"
 #include "tests/events/window/Browser.h"
 #include "tests/support/FileFaults.h"
 
