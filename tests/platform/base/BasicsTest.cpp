@@ -69,9 +69,9 @@ TEST(NameIndex, NumbersNamesInOrderAndKeepsTheFirstSpelling) {
 }
 
 TEST(NameIndex, ManyAtOnceGiveWhatOneAtATimeDoes) {
-    std::vector<std::string> texts;
-    for (int i = 0; i < 1000; ++i)
-        texts.push_back(Concat("Name", i * i % 701));
+    std::vector<std::string> texts(1000);
+    for (size_t i = 0; i < texts.size(); ++i)
+        texts[i] = Concat("Name", i * i % 701);
     const std::vector<std::string_view> names(texts.begin(), texts.end());
     NameIndex together;
     NameIndex singly;
