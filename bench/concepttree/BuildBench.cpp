@@ -76,7 +76,7 @@ void Measure() {
     };
     const auto build = shown([&] { window.CreateHALVET(); });
 
-    const bench::Figure plain{"concept tree: build and show a long book", bench::Seconds(build)};
+    const bench::Figure plain{"Build and show a long book", bench::Seconds(build)};
     const double peak = bench::PeakMegabytes([&] {
         build();
         press("cmdExpand")();
@@ -99,10 +99,10 @@ void Measure() {
 
     const bench::Figure building{"building it", plain.Value - show};
     bench::Report(plain, peer, "s", 1);
-    bench::Report({"concept tree: with stemming, 500 stop words, no repeats", filtered}, peer, "s", 2);
-    bench::Report({"concept tree: show the result", show}, building, "s", 1);
-    bench::Report({"concept tree: Expand All on the result", expand}, building, "s", 1);
-    bench::Report({"concept tree: peak memory, tree expanded", peak},
+    bench::Report({"With stemming, 500 stop words, no repeats", filtered}, peer, "s", 2);
+    bench::Report({"Show the result", show}, building, "s", 1);
+    bench::Report({"Expand All on the result", expand}, building, "s", 1);
+    bench::Report({"Peak memory, tree expanded", peak},
                   {"the result file", static_cast<double>(result.size()) / 1e6}, "MB", 15);
 }
 

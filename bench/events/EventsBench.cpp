@@ -89,8 +89,8 @@ void MeasureExtraction() {
             "the same atoms");
     Require(small.Folder.Read("Data/Compounds.txt") == small.Folder.Read("compounds.txt"),
             "the same compounds");
-    bench::Report({"events: load and extract 20,000 members", ours}, {"awk join", awk}, "s", 3);
-    bench::Report({"events: load and extract 200,000 members", tenfold}, {"20,000 members", ours}, "s", 15);
+    bench::Report({"Load and extract 20,000 members", ours}, {"awk join", awk}, "s", 3);
+    bench::Report({"Load and extract 200,000 members", tenfold}, {"20,000 members", ours}, "s", 15);
 }
 
 // The longest wait of an Escape, pressed from another thread at moments spread over a redraw and beyond.
@@ -142,11 +142,11 @@ void MeasureSubsumption() {
     }
     Require(window.Engine().Space().SubsumptionCycles() == engine.Space().SubsumptionCycles(),
             "as many cycles");
-    bench::Report({"events: Subsume 1 on 2,000 atoms in the window", inWindow},
+    bench::Report({"Subsume 1 on 2,000 atoms in the window", inWindow},
                   {"engine and ten redraws", engineAlone + tenRedraws}, "s", 1.2);
 
     const double redraw = tenRedraws / 10;
-    bench::Report({"events: longest wait for Escape", EscapeSeconds(window, redraw)},
+    bench::Report({"Longest wait for Escape", EscapeSeconds(window, redraw)},
                   {"100 ms or one redraw", std::max(0.1, redraw)}, "s", 1);
 }
 

@@ -53,9 +53,8 @@ void Measure() {
     bench::Require(folder.Read("Data/Big.Res0.Mod10.txt") == folder.Read("sed.txt"),
                    "the same sample as sed's");
 
-    bench::Report({"Splitter: every 10th line of 200 MB, in the window", ours}, {"sed -n '1~10p'", theirs},
-                  "s", 1);
-    bench::Report({"Splitter: peak memory on 200 MB", bigPeak}, {"the same on 20 MB", smallPeak}, "MB", 1.1);
+    bench::Report({"Every 10th line of 200 MB, in the window", ours}, {"sed -n '1~10p'", theirs}, "s", 1);
+    bench::Report({"Peak memory on 200 MB", bigPeak}, {"the same on 20 MB", smallPeak}, "MB", 1.1);
 }
 
 } // namespace
