@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "platform/base/Error.h"
@@ -19,6 +20,7 @@ using namespace platform;
 namespace {
 
 constexpr double LabelPoints = 12;
+constexpr Color Background = Rgb(255, 255, 255);
 constexpr Color LabelColor = Rgb(0, 255, 255);
 constexpr Color SelectedColor = Rgb(0, 255, 0);
 constexpr Color LineColor = Rgb(127, 127, 127);
@@ -36,7 +38,7 @@ QPoint At(double x, double y) {
 
 TopicGraph::TopicGraph(QWidget* parent) : QWidget(parent) {
     setObjectName("picTopicGraph");
-    SetColors(this, Rgb(255, 255, 255));
+    SetColors(this, Background);
     setMouseTracking(true);
 }
 
@@ -45,7 +47,8 @@ void TopicGraph::AddTopic(iTopic& topic) {
     if (index == lblXTopic.size()) {
         const QString name = IndexedName("lblXTopic", static_cast<int>(index));
         lblXTopic.push_back(MakeLabel(this, name, "", SansFont(LabelPoints)));
-        lblXTopic.back()->setFrameShape(QFrame::StyledPanel); // parts it from a label that it overlaps
+        lblXTopic.back()->setFrameShape(
+            QFrame::Box); // in its text colour, parts it from one that it overlaps
         lblXTopic.back()->setIndent(0);
         lblXTopic.back()->setMouseTracking(true);
         lblXTopic.back()->installEventFilter(this);
@@ -98,8 +101,11 @@ void TopicGraph::MarkSelected(const std::string& path) {
     }
 }
 
-void TopicGraph::paintEvent(QPaintEvent* /*event*/) {
+// Painted here, because a style may take the filling of a scroll area's content upon itself and paint it in
+// the palette's colours.
+void TopicGraph::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    painter.fillRect(event->rect(), ToQColor(Background));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(0.5, 0.5); // onto the pixels' centres, which keeps upright lines crisp
     painter.setPen(ToQColor(LineColor));

@@ -93,6 +93,13 @@ TEST_F(WindowTest, AClickSelectsAndADoubleClickBrowses) {
     EXPECT_EQ(Graph(), "");
 }
 
+TEST_F(WindowTest, TheGraphIsWhiteUnderAnyStyle) {
+    QWidget* graph = Find(window, "picTopicGraph");
+    graph->setAutoFillBackground(false);
+    const QImage image = graph->parentWidget()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() - 2), QColor(Qt::white));
+}
+
 TEST_F(WindowTest, ANewTopicBeyondThePaneIsScrolledIntoView) {
     for (int i = 0; i < 70; ++i)
         host.Folder.MakeFolder(Concat("Data/A1/C", i));
