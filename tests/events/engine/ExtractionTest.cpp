@@ -74,14 +74,15 @@ TEST_F(ExtractionTest, ClearedListsDoNotReplaceTheFiles) {
     EXPECT_EQ(host.Folder.Read(TopicCompounds), Lines({"x\t0", "y\t0\t2"}));
 }
 
+// The whole command line is the members file's path, blanks and all.
 TEST_F(ExtractionTest, BothFilesGoToTheFolderOfTheLoadedMembers) {
     Do("Init");
-    host.Arguments = host.Put("Data/B2/Members.txt", {"Dee\t1"});
+    host.Arguments = host.Put("Data/B 2/Members.txt", {"Dee\t1"});
     Do("Load Members");
     Do("Ec");
     EXPECT_EQ(host.Folder.Read(TopicCompounds), Lines({"x\t0", "y\t0\t2"}));
-    EXPECT_EQ(host.Folder.Read("Data/B2/Compounds.txt"), Lines({"z\t0"}));
-    EXPECT_THAT(host.Folder.Read("Data/B2/Atoms.txt"), testing::EndsWith("\tDee\tz\r\n"));
+    EXPECT_EQ(host.Folder.Read("Data/B 2/Compounds.txt"), Lines({"z\t0"}));
+    EXPECT_THAT(host.Folder.Read("Data/B 2/Atoms.txt"), testing::EndsWith("\tDee\tz\r\n"));
 }
 
 TEST_F(ExtractionTest, ATopicNamedFromItsOwnFolderKeepsItsAtoms) {
