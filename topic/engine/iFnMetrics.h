@@ -5,19 +5,11 @@
 
 #include "platform/base/Numbers.h"
 #include "topic/engine/clsAtom.h"
+#include "topic/engine/iFnMetricConstants.h"
 
 namespace topic {
 
-// The radius is in plot units, the others are twips.
-struct iFnMetricConstants {
-    static constexpr std::int32_t Radius = 1000;
-    static constexpr std::int32_t PlotSize = 4695;
-    static constexpr std::int32_t WhiteSpace = 60;
-    static constexpr std::int32_t LabelWidth = 2000;
-    static constexpr std::int32_t TopX = 500;
-    static constexpr std::int32_t TopY = 500;
-};
-
+// Measures between members, and the plot's constants.
 class iFnMetrics {
 public:
     iFnMetricConstants Constants() const { return {}; }
