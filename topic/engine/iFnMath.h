@@ -10,8 +10,4 @@ public:
     std::int16_t Arctan(double /*degree*/) const { return 0; }
 };
 
-// Reserved names; neither has members.
-class iFnDataConstants {};
-class iFnTransforms {};
-
 } // namespace topic

@@ -1,7 +1,9 @@
 #include "platform/base/Error.h"
 #include "tests/topic/engine/Core.h"
 #include "topic/engine/clsOrdinary.h"
+#include "topic/engine/iFnDataConstants.h"
 #include "topic/engine/iFnMath.h"
+#include "topic/engine/iFnTransforms.h"
 
 namespace topic::test {
 namespace {

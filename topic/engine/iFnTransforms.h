@@ -1,0 +1,8 @@
+#pragma once
+
+namespace topic {
+
+// A reserved facet without members; the engine does not implement it.
+class iFnTransforms {};
+
+} // namespace topic
