@@ -16,7 +16,10 @@ StatusBar::StatusBar(QWidget* parent)
       prgMain(Make<QProgressBar>(this, "prgMain")) {
     setObjectName("staMain");
     setSizeGripEnabled(false);
-    lblStatus->setIndent(fontMetrics().averageCharWidth());
+    // Without a size grip the bar would touch the window's edge.
+    const int margin = fontMetrics().averageCharWidth();
+    lblStatus->setIndent(margin);
+    setContentsMargins(0, 0, margin, 0);
     prgMain->setTextVisible(false);
     addPermanentWidget(lblStatus, 2);
     addPermanentWidget(prgMain, 1);

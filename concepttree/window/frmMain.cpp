@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTabWidget>
 
 #include "concepttree/window/Forms.h"
@@ -15,6 +16,7 @@ using namespace platform;
 namespace {
 
 constexpr QSize WindowSize(860, 640);
+constexpr QSize FrameAllowance(16, 48); // the title bar and borders that the window manager adds
 
 } // namespace
 
@@ -44,7 +46,9 @@ frmMain::frmMain(Host& host, FileChooser chooseFile)
     ConnectLists();
     ConnectResults();
     Adopt({});
-    setFixedSize(WindowSize.expandedTo(minimumSizeHint()));
+    // The user cannot change the size, so a small screen, or one at a large scale, must hold it whole.
+    const QSize room = screen()->availableGeometry().size() - FrameAllowance;
+    setFixedSize(WindowSize.boundedTo(room).expandedTo(minimumSizeHint()));
 }
 
 void frmMain::Start() {

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 
 #include "platform/qt/Encoding.h"
@@ -24,6 +25,15 @@ void TypeKeys(const std::string& keys) {
         else
             QTest::keyClick(QApplication::focusWidget(), key);
     }
+}
+
+// The offscreen screen is narrower than the window would like to be, as a small screen is at a large scale.
+TEST_F(DialogsTest, TheWindowFitsASmallScreenThoughItsSizeIsFixed) {
+    const QSize room = Main.screen()->availableGeometry().size();
+    ASSERT_LT(room.width(), 860);
+    EXPECT_EQ(Main.size().boundedTo(room), Main.size());
+    EXPECT_EQ(Main.minimumSize(), Main.maximumSize());
+    InNewProjectDialog([&](QWidget& dialog) { EXPECT_EQ(dialog.size().boundedTo(room), dialog.size()); });
 }
 
 TEST_F(DialogsTest, ANewProjectCanBeMadeByKeysAlone) {
