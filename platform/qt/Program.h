@@ -11,6 +11,10 @@
 
 namespace platform {
 
+// Puts the toolkit's own style in the place of any other, with the other's colours. The layouts are fixed in
+// twips, and other styles draw frames so thick that the text of a box of the designed height is cut off.
+void KeepColoursInFittingStyle();
+
 // The toolkit, set up as every program of the workbench has it.
 class Application : public QApplication {
 public:

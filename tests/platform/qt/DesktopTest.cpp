@@ -1,7 +1,9 @@
 #include <filesystem>
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -10,6 +12,7 @@
 #include "platform/qt/Controls.h"
 #include "platform/qt/DrawingBox.h"
 #include "platform/qt/Encoding.h"
+#include "platform/qt/Program.h"
 #include "platform/qt/QtHost.h"
 #include "platform/qt/Raster.h"
 #include "platform/qt/Refresher.h"
@@ -19,6 +22,24 @@
 
 namespace platform {
 namespace {
+
+// Turns the desktop dark, as some styles do.
+class DarkStyle : public QProxyStyle {
+public:
+    DarkStyle() : QProxyStyle("Windows") {}
+    using QProxyStyle::polish;
+    void polish(QPalette& palette) override { palette.setColor(QPalette::Window, Qt::darkGray); }
+};
+
+TEST(Application, TakesTheColoursOfAnotherStyleButKeepsItsOwnFrames) {
+    const QPalette before = QApplication::palette();
+    QApplication::setStyle(new DarkStyle);
+    ASSERT_EQ(QApplication::palette().color(QPalette::Window), QColor(Qt::darkGray));
+    KeepColoursInFittingStyle();
+    EXPECT_EQ(QApplication::style()->name(), "fusion");
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(Qt::darkGray));
+    QApplication::setPalette(before);
+}
 
 TEST(Encoding, ShowsUtf8AsSuchAndAnythingElseAsWindows1252) {
     EXPECT_EQ(ToBytes(ToQString("caf\xC3\xA9")), "café");
