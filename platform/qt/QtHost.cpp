@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
@@ -14,11 +15,15 @@
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 #include "platform/qt/Encoding.h"
+#include "platform/qt/Twips.h"
 
 namespace platform {
 namespace {
 
 constexpr std::uint32_t MillisecondsBetweenRuns = 10;
+
+// Twips of a title bar that its text cannot use: the system menu and the buttons.
+constexpr int TitleBarAllowance = 1800;
 
 // Each in the order of its enumeration.
 constexpr std::array Icons{QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Question,
@@ -52,6 +57,19 @@ QWidget* BoxOwner() {
     return nullptr;
 }
 
+// The desktop draws the title in the frame, and cuts it off where the box is narrower than its text.
+void KeepTitleInView(QMessageBox& dialog) {
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!grid)
+        return;
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    const int width =
+        QFontMetrics(bold).horizontalAdvance(dialog.windowTitle()) + ToPixels(TitleBarAllowance);
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 QString SystemText(const std::string& bytes) {
     return QFile::decodeName(QByteArray::fromStdString(bytes));
 }
@@ -75,6 +93,7 @@ Answer QtHost::ShowBox(const Box& box) {
     dialog.setDefaultButton(Pick(AnswerButtons, box.Default.value_or(answers.front())));
     if (auto* text = dialog.findChild<QLabel*>("qt_msgbox_label"); text && box.RightAligned)
         text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    KeepTitleInView(dialog);
 
     const ScopedPointer arrow(*this, Pointer::Default);
     const int pressed = dialog.exec();
