@@ -30,9 +30,17 @@ public:
     }
 
 protected:
+    // A window that its controls cover whole is never painted itself, but it is exposed.
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Paint && mWindow->windowState() == Qt::WindowNoState) {
+        QWindow* handle = mWindow->windowHandle();
+        if (event->type() == QEvent::Show && handle)
+            handle->installEventFilter(this);
+        const bool onScreen = event->type() == QEvent::Paint ||
+                              (event->type() == QEvent::Expose && handle && handle->isExposed());
+        if (onScreen && mWindow->windowState() == Qt::WindowNoState) {
             mWindow->removeEventFilter(this);
+            if (handle)
+                handle->removeEventFilter(this);
             QMetaObject::invokeMethod(
                 this, [this] { mWindow->resize(mOuter.shrunkBy(mWindow->windowHandle()->frameMargins())); },
                 Qt::QueuedConnection);
