@@ -1,5 +1,6 @@
 #include "kit/window/PropertyPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QEvent>
@@ -106,8 +107,9 @@ void PropertyPanel::StackRows() {
 void PropertyPanel::LayoutRow(const Row& row) const {
     const double height = InnerHeight(row.picProperty);
     Place(row.lblPropertyCaption, 0, 0, mOptions.LabelWidth, height);
+    // In a row narrower than its caption the value has no room, rather than a place over the caption.
     Place(row.txtProperty, mOptions.LabelWidth + mWhiteSpace, 0,
-          InnerWidth(row.picProperty) - mOptions.LabelWidth, height);
+          std::max(InnerWidth(row.picProperty) - mOptions.LabelWidth, 0.0), height);
 }
 
 } // namespace kit

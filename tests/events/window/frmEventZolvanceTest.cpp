@@ -198,6 +198,7 @@ TEST_F(MainWindowTest, SplitsAreKeptInsideTheWindowAndStayWhereItPushedThem) {
     Start();
     EXPECT_EQ(Get("picHorz(0)")->height(), (5000 - 60) / 15);
     EXPECT_EQ(Get("picLeft(0)")->width(), (6000 - 60) / 15);
+    EXPECT_FALSE(Get("txtProperty(0)")->geometry().intersects(Get("lblPropertyCaption(0)")->geometry()));
     for (const QSize size : {QSize(300, 80), QSize(600, 500)}) {
         window->resize(size);
         QApplication::processEvents();
