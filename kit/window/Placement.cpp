@@ -53,17 +53,26 @@ private:
     QSize mOuter;
 };
 
-// The title bar must be within reach, or the user could not fetch the window.
+// The title bar must be within reach, or the user could not fetch the window; and a place stored at another
+// screen scaling must not leave the command bar below the screen.
 QRect KeptOnScreen(QRect place) {
     constexpr QSize Smallest(120, 40);
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    place.setSize(place.size().boundedTo(primary->virtualSize()).expandedTo(Smallest));
-    const QRect titleBar(place.topLeft(), QSize(place.width(), Smallest.height() / 2));
+    const QRect titleBar(place.topLeft(),
+                         QSize(std::max(place.width(), Smallest.width()), Smallest.height() / 2));
     const auto shows = [&](const QScreen* screen) {
         return (screen->availableGeometry() & titleBar).width() >= Smallest.width() / 2;
     };
-    if (std::ranges::none_of(QGuiApplication::screens(), shows))
-        place.moveTopLeft(primary->availableGeometry().topLeft());
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const auto showing = std::ranges::find_if(screens, shows);
+    const QScreen* screen = showing == screens.end() ? QGuiApplication::primaryScreen() : *showing;
+    const QRect room = screen->availableGeometry();
+    if (showing == screens.end())
+        place.moveTopLeft(room.topLeft());
+    place.setSize(place.size().boundedTo(room.size()).expandedTo(Smallest));
+    place.moveBottom(std::min(place.bottom(), room.bottom()));
+    place.moveRight(std::min(place.right(), room.right()));
+    place.moveTop(std::max(place.top(), room.top()));
+    place.moveLeft(std::max(place.left(), room.left()));
     return place;
 }
 
@@ -101,7 +110,7 @@ void RestorePlacement(QWidget* window, const Settings& settings, WindowState def
                                       pixels(width, window->width()), pixels(height, window->height())});
     if (left || top)
         window->move(place.topLeft());
-    if (width || height)
+    if (width || height || place.size() != window->size())
         window->resize(place.size());
     if (width && height)
         new FrameAllowance(window, place.size());

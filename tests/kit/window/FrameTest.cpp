@@ -127,6 +127,18 @@ TEST_F(FrameTest, UnusableStoredValuesGiveWayToTheDefaults) {
     EXPECT_TRUE(QApplication::primaryScreen()->geometry().contains(window.geometry()));
 }
 
+// A place stored at a smaller screen scaling is too large for the screen now.
+TEST_F(FrameTest, AStoredPlaceTooLargeForTheScreenIsKeptWholeOnIt) {
+    const QRect room = QApplication::primaryScreen()->availableGeometry();
+    metrics.Write("Left", std::to_string(room.width() / 2 * 15));
+    metrics.Write("Top", std::to_string(room.height() / 2 * 15));
+    metrics.Write("Width", std::to_string(room.width() * 2 * 15));
+    metrics.Write("Height", std::to_string(room.height() * 2 * 15));
+    const Window window(host);
+    EXPECT_TRUE(room.contains(window.frameGeometry()));
+    EXPECT_EQ(window.frameGeometry().size(), room.size());
+}
+
 TEST_F(FrameTest, AValueThatIsCutOffShowsWholeAsPlainTextInAToolTip) {
     const Window window(host);
     const auto tipOf = [&](const std::string& value) {
