@@ -68,8 +68,18 @@ void clsFile::SkipLine() {
 }
 
 void clsFile::CopyLine() {
-    for (std::string_view piece = ReadPiece(); !piece.empty(); piece = ReadPiece())
-        WritePiece(piece);
+    try {
+        for (std::string_view piece = ReadPiece(); !piece.empty(); piece = ReadPiece())
+            WritePiece(piece);
+    } catch (const Error&) {
+        // The lines before this one are kept, and the part of it that was copied goes.
+        if (mWriter) {
+            CarryOn([this] { mWriter->Close(); });
+            mWriter->CutToLastLine();
+            mWriter.reset();
+        }
+        throw;
+    }
     WritePiece(CrLf);
 }
 
@@ -118,6 +128,7 @@ bool clsFile::CloseFileWrite() {
         if (mWriter)
             mWriter->Close();
     } catch (const std::exception& cause) {
+        mWriter->CutToLastLine();
         mFailure = Error::From(cause);
         complete = false;
     }
@@ -178,6 +189,8 @@ void clsFile::WritePiece(std::string_view bytes) {
             throw Error::BadChannel();
         mWriter->Write(bytes);
     } catch (const std::exception& cause) {
+        if (mWriter)
+            mWriter->CutToLastLine();
         throw IsStrict() ? Error::From(cause, "Error in clsFile.WriteLine: ") : Described(cause, "WriteLine");
     }
 }

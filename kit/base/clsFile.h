@@ -33,6 +33,7 @@ public:
     std::string NamedExtent() const;
 
     // Appends the text and CR LF. Lines are buffered: only CloseFileWrite tells that all of them arrived.
+    // When a line cannot be written, the file is cut back to its last whole line.
     void WriteLine(std::string_view buffer);
 
     // A line ends at CR LF or a lone CR; a lone LF is part of it. Empty at the end of the file.

@@ -44,6 +44,30 @@ fs::path FollowLinks(fs::path path) {
     return path;
 }
 
+// Where the last CR LF between the offsets `from` and `to` ends; `from` when there is none.
+std::uint64_t LastLineEnd(const std::string& path, std::uint64_t from, std::uint64_t to) {
+    constexpr std::string_view LineEnd = "\r\n";
+    FileHandle file(Open(path, "rb"));
+    std::string block(ReadSize, '\0');
+    // The blocks overlap by one byte, so that a line end across two of them is found.
+    for (std::uint64_t end = to; end - from >= LineEnd.size();) {
+        const std::uint64_t begin = end - std::min<std::uint64_t>(end - from, ReadSize);
+        BeginFileOperation(FileOperation::Read, path);
+        if (std::fseek(file.get(), static_cast<long>(begin), SEEK_SET) != 0)
+            throw Error::System(errno);
+        const size_t count = std::fread(block.data(), 1, end - begin, file.get());
+        if (count != end - begin)
+            throw Error::System(std::ferror(file.get()) ? errno : EIO);
+        if (const size_t at = std::string_view(block.data(), count).rfind(LineEnd);
+            at != std::string_view::npos)
+            return begin + at + LineEnd.size();
+        if (begin == from)
+            break;
+        end = begin + 1;
+    }
+    return from;
+}
+
 } // namespace
 
 FileReader::FileReader(std::string_view path, LetterCase nameCase) : mPath(ResolvePath(path, nameCase)) {
@@ -125,6 +149,20 @@ void FileWriter::FlushAndClose() {
 
 FileAppender::FileAppender(std::string_view path, LetterCase nameCase) : FileWriter(path, nameCase) {
     Adopt(Open(mPath, "ab"));
+    std::error_code unknown;
+    mKeptSize = fs::file_size(mPath, unknown); // the largest size when unknown, so that nothing is cut
+}
+
+void FileAppender::CutToLastLine() {
+    mFile.reset();
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(mPath, error);
+    if (error || size <= mKeptSize)
+        return;
+    // When the file cannot be read back, nothing of this appender's is known to be whole.
+    std::uint64_t wholeLines = mKeptSize;
+    CarryOn([&] { wholeLines = LastLineEnd(mPath, mKeptSize, size); });
+    fs::resize_file(mPath, wholeLines, error);
 }
 
 FileAppender::~FileAppender() {

@@ -85,6 +85,13 @@ public:
 
     // Throws when anything that was written did not reach the file.
     void Close() { FlushAndClose(); }
+
+    // After a failure: cuts what this appender added back to just after its last CR LF, so that the file
+    // ends in a whole line. What the file held before is kept. Never throws.
+    void CutToLastLine();
+
+private:
+    std::uint64_t mKeptSize = 0;
 };
 
 // Writes over a file from `offset` on, and past its end if need be.

@@ -83,6 +83,33 @@ TEST(Files, AFailedSaveLeavesTheOldFileAndNoOther) {
     }
 }
 
+TEST(Files, AFailedAppendIsCutBackToItsLastWholeLine) {
+    const support::TempFolder folder;
+    // Big enough to reach the file at once, and to make the search for a line end go back block by block.
+    const std::string block(300'000, 'x');
+    const struct {
+        std::string Before, Reached, After;
+    } cases[] = {
+        {"old", block + "\r\n" + block, "old" + block + "\r\n"},
+        {"half", block, "half"},
+        {"", "a\r\n" + block + "\r", "a\r\n"},
+        // The last line end lies across the boundary of two blocks.
+        {"", block + "\r\n" + std::string(128 * 1024 - 1, 'y'), block + "\r\n"},
+    };
+    for (const auto& each : cases) {
+        folder.Write("f", each.Before);
+        FileAppender file(folder.Path("f"));
+        file.Write(each.Reached);
+        {
+            const support::FileFaults full(FileOperation::Write, "f");
+            EXPECT_THROW(file.Write(block), Error);
+        }
+        ASSERT_EQ(folder.Read("f").size(), each.Before.size() + each.Reached.size());
+        file.CutToLastLine();
+        EXPECT_TRUE(folder.Read("f") == each.After) << each.After.size();
+    }
+}
+
 TEST(Files, ASaveShowsNothingBeforeItsCommitAndNeverCommitsAGap) {
     const support::TempFolder folder;
     const std::string big(300'000, 'x');

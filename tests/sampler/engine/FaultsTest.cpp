@@ -76,7 +76,7 @@ TEST(FaultsTest, ASplitIsReportedFinishedOnlyWhenItsSampleIsWhole) {
         [&](bool struck) {
             const std::string sample = rig.Folder.Read(rig.Root.OutputFileSpec());
             EXPECT_TRUE(rig.Folder.Read("Data/In.txt") == content);
-            EXPECT_TRUE(sample.starts_with("old\r\n") && whole.starts_with(sample));
+            EXPECT_TRUE(sample.starts_with("old\r\n") && whole.starts_with(sample) && sample.ends_with(CrLf));
             // A read that fails in the test for the end is tried again, so a split may outlive a fault.
             if (finished) {
                 EXPECT_EQ(sample.size(), whole.size());
@@ -86,6 +86,9 @@ TEST(FaultsTest, ASplitIsReportedFinishedOnlyWhenItsSampleIsWhole) {
                 EXPECT_THAT(rig.Host.TakeBoxes(),
                             ElementsAre(StartsWith("Unable to process command: Split -")));
             }
+            // Once the disk has room again, the next split begins on a line of its own.
+            rig.Send("Split");
+            EXPECT_TRUE(rig.Folder.Read(rig.Root.OutputFileSpec()) == sample + SampleOf(content, 0, 2));
         });
 }
 
