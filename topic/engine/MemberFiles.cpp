@@ -18,8 +18,7 @@ std::string IdentityOf(const std::string& fileSpec) {
 
 } // namespace
 
-void MemberFiles::Read(iTopic& topic) {
-    const std::string fileSpec = mEngine.Root().TopicFile(topic, MembersFileName);
+void MemberFiles::Read(iTopic& topic, const std::string& fileSpec) {
     topic.Atoms = mEngine.Data().LoadMembers(fileSpec);
     topic.OwnFiles.clear();
     if (topic.Atoms)

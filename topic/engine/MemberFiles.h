@@ -18,8 +18,9 @@ class MemberFiles {
 public:
     explicit MemberFiles(clsFunctionality& engine) : mEngine(engine) {}
 
-    // Gives the topic the members of its file, or none.
-    void Read(iTopic& topic);
+    // Gives the topic the members of that file, or none. It is the topic's own file, or the one of the folder
+    // that it was loaded from under another name.
+    void Read(iTopic& topic, const std::string& fileSpec);
 
     // Saves the topic's members; false when that fails or the file that is there is not the topic's own.
     bool Write(iTopic& topic);

@@ -36,16 +36,17 @@ bool StaysInFolder(std::string_view name) {
 
 void TopicLoader::Load(std::string_view name, const TopicRef& parent) {
     Visited visited;
-    LoadTree(name, parent, visited);
+    LoadTree(PathOf(parent, name), name, parent, visited);
 }
 
-void TopicLoader::LoadTree(std::string_view name, const TopicRef& parent, Visited& visited) {
-    const TopicRef topic = Create(name, parent);
+void TopicLoader::LoadTree(const std::string& path, std::string_view name, const TopicRef& parent,
+                           Visited& visited) {
+    const TopicRef topic = Create(path, name, parent);
 
     std::string realFolder;
     std::vector<FolderEntry> entries;
     CarryOn([&] {
-        const std::string folder = mEngine.Root().InDataFolder(topic->Path());
+        const std::string folder = mEngine.Root().InDataFolder(path);
         realFolder = RealPath(folder);
         visited.insert(realFolder);
         entries = ListFolder(folder);
@@ -53,14 +54,14 @@ void TopicLoader::LoadTree(std::string_view name, const TopicRef& parent, Visite
     for (const FolderEntry& entry : entries) {
         // Some systems allow a backslash in a name; in a topic path it would lead to another folder.
         if (entry.IsFolder && !HasFolder(entry.Name) && !LeadsBack(entry, realFolder, visited))
-            LoadTree(entry.Name, topic, visited);
+            LoadTree(Concat(path, TopicSeparator, entry.Name), entry.Name, topic, visited);
     }
 }
 
-TopicRef TopicLoader::Create(std::string_view name, const TopicRef& parent) {
+TopicRef TopicLoader::Create(const std::string& path, std::string_view name, const TopicRef& parent) {
     iFnConstructor& construct = mEngine.Construct();
-    if (const TopicRef loaded = mEngine.Access().GetTopic(PathOf(parent, name)))
-        return construct.CreateTopic(name, loaded->Metrics.x, loaded->Metrics.Y, parent);
+    if (const TopicRef loaded = mEngine.Access().GetTopic(path))
+        return construct.CreateTopicOf(path, name, loaded->Metrics.x, loaded->Metrics.Y, parent);
 
     if (!parent) {
         mLevelCounts = {1};
@@ -68,8 +69,8 @@ TopicRef TopicLoader::Create(std::string_view name, const TopicRef& parent) {
     }
     const auto depth = static_cast<size_t>(std::ranges::count(parent->Path(), TopicSeparator));
     mLevelCounts.resize(std::max(mLevelCounts.size(), depth + 1));
-    return construct.CreateTopic(name, ColumnWidth * ++mLevelCounts[depth], parent->Metrics.Y + RowHeight,
-                                 parent);
+    return construct.CreateTopicOf(path, name, ColumnWidth * ++mLevelCounts[depth],
+                                   parent->Metrics.Y + RowHeight, parent);
 }
 
 } // namespace topic

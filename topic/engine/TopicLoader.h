@@ -29,8 +29,9 @@ public:
 private:
     using Visited = std::set<std::string>; // real paths
 
-    void LoadTree(std::string_view name, const TopicRef& parent, Visited& visited);
-    TopicRef Create(std::string_view name, const TopicRef& parent);
+    // The path is the folder's, which holds the names that topics had when they were loaded first.
+    void LoadTree(const std::string& path, std::string_view name, const TopicRef& parent, Visited& visited);
+    TopicRef Create(const std::string& path, std::string_view name, const TopicRef& parent);
 
     clsFunctionality& mEngine;
     std::vector<std::int32_t> mLevelCounts; // how many topics have been placed at each depth

@@ -12,24 +12,22 @@ constexpr std::int16_t FirstMagnification = 30;
 
 } // namespace
 
-TopicRef iFnConstructor::CreateTopic(std::string_view name, std::int32_t x, std::int32_t y,
-                                     const TopicRef& parent) {
-    if (TopicRef loaded = mEngine.Access().GetTopic(PathOf(parent, name))) {
-        // Renamed since, it would read another folder's file.
-        if (!EqualsNoCase(loaded->Name, name))
-            loaded->Name = name;
-        mEngine.Files().Read(*loaded);
+TopicRef iFnConstructor::CreateTopicOf(const std::string& path, std::string_view name, std::int32_t x,
+                                       std::int32_t y, const TopicRef& parent) {
+    iRoot& root = mEngine.Root();
+    const std::string fileSpec = JoinPath(root.InDataFolder(path), MembersFileName);
+    if (TopicRef loaded = mEngine.Access().GetTopic(path)) {
+        mEngine.Files().Read(*loaded, fileSpec);
         return loaded;
     }
 
-    iRoot& root = mEngine.Root();
     auto topic = std::make_shared<clsTopic>();
     topic->Name = name;
     topic->Structure.SetParent(parent);
     topic->Structure.Root = &root;
     topic->Metrics = {.x = x, .Y = y};
     topic->Meta.Magnification = FirstMagnification;
-    mEngine.Files().Read(*topic);
+    mEngine.Files().Read(*topic, fileSpec);
 
     if (parent)
         parent->Structure.Children.Add(name, topic);

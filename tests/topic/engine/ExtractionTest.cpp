@@ -73,6 +73,19 @@ TEST_F(ExtractionTest, CuttingAgainGivesTheSameTopicItsNewMembers) {
     EXPECT_EQ(Selected()->Metrics.x, 1000);
 }
 
+TEST_F(ExtractionTest, ATopicCutAgainKeepsTheNameItWasGivenAndReadsTheFolderItCameFrom) {
+    Open({"a\t5", "b\t100"});
+    Do("(0, 9)->B9");
+    const TopicRef child = Selected();
+    child->Name = "Birds";
+    Write("A1/B9/C1/Members.txt", "c\t1\r\n");
+    host.Answers = {Answer::Yes};
+    EXPECT_EQ(Do("A1|(90, 110)->B9").back(), "Topic selected: Birds");
+    EXPECT_EQ(Selected(), child);
+    EXPECT_EQ(SelectedMembers(), "b\t100\r\n");
+    EXPECT_EQ(engine.Tabular().SerializeMembers(*engine.Access().FindTopic("C1")->Members()), "c\t1\r\n");
+}
+
 TEST_F(ExtractionTest, TheResidueComparesWholeNamesAndLeavesItselfOut) {
     Open({"ab\t5", "b\t100", "c\t200"});
     Do("(0, 9)->B8|A1");
