@@ -96,9 +96,11 @@ std::string Reports::Generate(const AtomsRef& atoms) {
             complete = false;
             break;
         }
+        // Answers whether the generation may go on: indexing a long table hears a stop as a scan does.
         const auto showProgress = [&](const auto& line) {
             mEngine.Progress(Concat(number, ':', line));
             mEngine.Host().RunMessages();
+            return data.ReportGenerationEnabled();
         };
         showProgress(number == 1 ? "" : std::to_string(table.LineCount()));
         table.IndexOn(data.ReportKeyColumn(), showProgress);

@@ -20,16 +20,16 @@ RowIndex::RowIndex(std::string table)
         mLines.emplace_back();
 }
 
-void RowIndex::IndexOn(int column, const std::function<void(size_t)>& onLine) {
+bool RowIndex::IndexOn(int column, const std::function<bool(size_t)>& onLine) {
     if (mColumn == column)
-        return;
-    mColumn = column;
+        return true;
+    mColumn.reset();
     mKeys = NameIndex();
     mChains.clear();
     mNext.assign(mLines.size(), 0);
     for (size_t line = 1; line < mLines.size(); ++line) {
-        if (line % LinesBetweenProgress == 0)
-            onLine(line);
+        if (line % LinesBetweenProgress == 0 && !onLine(line))
+            return false;
         const std::string_view key = FieldOf(mLines[line], column).value_or("");
         if (key.empty())
             continue;
@@ -38,6 +38,8 @@ void RowIndex::IndexOn(int column, const std::function<void(size_t)>& onLine) {
         else
             mNext[std::exchange(mChains[id].Last, line)] = line;
     }
+    mColumn = column;
+    return true;
 }
 
 void RowIndex::AppendRows(std::string_view key, std::string& text) const {

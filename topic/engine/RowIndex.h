@@ -21,8 +21,9 @@ public:
     std::string_view Header() const { return mLines.front(); }
     size_t LineCount() const { return mLines.size(); }
 
-    // Does nothing when the index is on that column already. `onLine` is told of every 5,000th line.
-    void IndexOn(int column, const std::function<void(size_t)>& onLine);
+    // Does nothing when the index is on that column already. `onLine` is told of every 5,000th line; when it
+    // answers false the index is left on no column, and the answer is false.
+    bool IndexOn(int column, const std::function<bool(size_t)>& onLine);
 
     // Adds the rows that hold exactly `key`, in the table's order and each with its CR LF.
     void AppendRows(std::string_view key, std::string& text) const;

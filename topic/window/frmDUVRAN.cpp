@@ -138,14 +138,17 @@ bool frmDUVRAN::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
+// A report, too, ends with the window rather than run on unseen.
 bool frmDUVRAN::QueryUnload() {
     moFunction->Data().SetIterationEnabled(false);
+    moFunction->Data().SetReportGenerationEnabled(false);
     return true;
 }
 
 void frmDUVRAN::Unload() {
     mUnloaded = true;
     moFunction->Data().SetIterationEnabled(false);
+    moFunction->Data().SetReportGenerationEnabled(false);
 }
 
 bool frmDUVRAN::Interpret(const std::string& line) {

@@ -105,10 +105,19 @@ TEST_F(ReportsTest, SortingIsStableAndByBytes) {
 
 TEST_F(ReportsTest, StopIsHeardWhileALongTableIsIndexed) {
     Write("Datawh.txt", Lines(Texts(10'001, "1\tb")));
+    Write("A1/Report.txt", "old");
     TypeAtPump(2, "Stop");
+    EXPECT_EQ(Do("Gen").back(), "Iteration disabled");
+    EXPECT_THAT(progress, ElementsAre("1:", "1:5000"));
+    EXPECT_EQ(Report(), "old");
+    EXPECT_THAT(host.TakeBoxes(), IsEmpty());
+
+    progress.clear();
+    TypeAtPump(3, "Key 0");
+    TypeAtPump(5, "Stop");
     Do("Gen");
-    EXPECT_THAT(progress, ElementsAre("1:", "1:5000", "1:10000"));
-    EXPECT_EQ(Report(), "<missing>");
+    EXPECT_THAT(progress, ElementsAre("1:", "1:5000", "1:10000", "2:10001", "2:5000"));
+    EXPECT_EQ(Report(), Lines(Texts(10'001, "1\tb")) + "\r\n");
 }
 
 TEST_F(ReportsTest, TheKeyColumnIsTheConjecturesFirstNumber) {

@@ -207,6 +207,19 @@ TEST_F(WindowTest, ClosingEndsARunAndIsFinal) {
     EXPECT_FALSE(window.isVisible());
 }
 
+TEST_F(WindowTest, ClosingEndsAReportEvenWhileItIndexesTheTable) {
+    Write("Datawh.txt", Lines(std::vector<std::string>(10'001, "zIP\t1")));
+    Do("A1");
+    host.AtPump(2, [&] { window.close(); });
+    Do("Generate");
+    EXPECT_FALSE(window.isVisible());
+    const std::vector<std::string> responses = Responses();
+    EXPECT_THAT(responses, Contains(testing::EndsWith("Atom number 1:5000")));
+    EXPECT_THAT(responses, testing::Not(Contains(testing::EndsWith("Atom number 1:10000"))));
+    EXPECT_THAT(responses, testing::Not(Contains(StartsWith("Report generated"))));
+    EXPECT_EQ(Read("A1/Report.txt"), "<missing>");
+}
+
 TEST_F(WindowTest, SetupLoadsTheChosenFolder) {
     Write("Other/Paired.txt", "x**y");
     OnNextDialog([&](QWidget& dialog) {
