@@ -80,6 +80,7 @@ void TopicGraph::Clear() {
         label->hide();
     mTags.clear();
     mLabelsByTag.clear();
+    mPressed.reset();
     setMinimumSize(0, 0);
     ClearLines();
 }
@@ -122,17 +123,29 @@ void TopicGraph::leaveEvent(QEvent* /*event*/) {
     Uncover(std::nullopt);
 }
 
+// A label is clicked when the button goes down and up again over it. The press of a double-click makes no
+// click of its own.
 bool TopicGraph::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseButtonDblClick)
         return false;
     const auto index = static_cast<size_t>(std::ranges::find(lblXTopic, watched) - lblXTopic.begin());
-    if (index >= TopicLabelCount() || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (index >= TopicLabelCount() || mouse->button() != Qt::LeftButton)
         return true;
+    const std::optional<size_t> pressed = std::exchange(mPressed, std::nullopt);
+    if (type == QEvent::MouseButtonPress) {
+        mPressed = index;
+        return true;
+    }
+    const bool clicked = type == QEvent::MouseButtonRelease && pressed == index &&
+                         lblXTopic[index]->rect().contains(mouse->position().toPoint());
     const std::string tag = mTags[index]; // a handler may clear the graph
     CarryOn([&] {
-        if (event->type() == QEvent::MouseButtonPress)
+        if (clicked)
             TopicClicked(tag);
-        else
+        else if (type == QEvent::MouseButtonDblClick)
             TopicDoubleClicked();
     });
     return true;

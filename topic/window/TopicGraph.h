@@ -59,6 +59,7 @@ private:
     std::unordered_map<std::string, QLabel*> mLabelsByTag;
     QLabel* mMarked = nullptr;
     std::optional<size_t> mUncovered;
+    std::optional<size_t> mPressed; // the label that the button went down on, until it comes up
     std::vector<QLine> mLines;
 };
 

@@ -82,6 +82,16 @@ TEST_F(WindowTest, ThePlotIsRedrawnOnlyInItsOwnModeAndStaysRound) {
 }
 
 TEST_F(WindowTest, AClickSelectsAndADoubleClickBrowses) {
+    QWidget* a1 = Find(window, "lblXTopic(0)");
+    QWidget* b8 = Find(window, "lblXTopic(1)");
+    QTest::mousePress(b8, Qt::LeftButton);
+    EXPECT_EQ(Graph(), " A1  B8 ");
+    QTest::mouseRelease(b8, Qt::LeftButton, {}, b8->mapFromParent(a1->geometry().center()));
+    EXPECT_EQ(Graph(), " A1  B8 ");
+    QTest::mousePress(a1, Qt::LeftButton);
+    QTest::mouseRelease(a1, Qt::LeftButton, {}, {1, 1});
+    EXPECT_EQ(Graph(), "[ A1 ] B8 ");
+
     Click(window, "lblXTopic(1)");
     EXPECT_EQ(Graph(), " A1 [ B8 ]");
     EXPECT_TRUE(Find(window, "lblXTopic(1)")->toolTip().contains("\\A1\\B8"));
