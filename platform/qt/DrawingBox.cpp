@@ -1,5 +1,6 @@
 #include "platform/qt/DrawingBox.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 
@@ -18,10 +19,45 @@
 namespace platform {
 namespace {
 
-// The rasterizer works in fixed point and goes wrong far outside any screen.
-bool IsDrawable(QPointF pixels) {
-    constexpr double Limit = 1e6;
-    return std::abs(pixels.x()) < Limit && std::abs(pixels.y()) < Limit;
+// Beyond this many pixels a painter's fixed point goes wrong; nothing on a screen comes near it.
+constexpr double PainterLimit = 1e6;
+
+// Ends closer than this count as level or upright.
+constexpr double Straightness = 1.0 / 64;
+
+bool IsFinite(QPointF point) {
+    return std::isfinite(point.x()) && std::isfinite(point.y());
+}
+
+// The nearest place at which a level line `width` pixels wide covers whole rows.
+double OnGrid(double pixels, double width) {
+    return std::floor(pixels - width / 2 + 0.5) + width / 2;
+}
+
+// Cuts the line to the part that lies in the area (Liang and Barsky); false when none does.
+bool ClipLine(QPointF& from, QPointF& to, const QRectF& area) {
+    const QPointF delta = to - from;
+    double enter = 0;
+    double leave = 1;
+    const auto within = [&](double towards, double room) {
+        if (towards == 0)
+            return room >= 0;
+        const double share = room / towards;
+        if (towards < 0)
+            enter = std::max(enter, share);
+        else
+            leave = std::min(leave, share);
+        return enter <= leave;
+    };
+    if (!within(-delta.x(), from.x() - area.left()) || !within(delta.x(), area.right() - from.x()) ||
+        !within(-delta.y(), from.y() - area.top()) || !within(delta.y(), area.bottom() - from.y()))
+        return false;
+    const QPointF start = from;
+    if (leave < 1)
+        to = start + delta * leave;
+    if (enter > 0)
+        from = start + delta * enter;
+    return true;
 }
 
 } // namespace
@@ -111,35 +147,56 @@ void DrawingBox::Add(Shape shape) {
     mShapes.push_back(std::move(shape));
 }
 
+// Shapes are placed in the image's own pixels, on a grid that puts a level or upright line through the
+// scale's origin on whole pixels, and are cut to the image whatever their coordinates.
 void DrawingBox::Paint(QPainter& painter, const Shape& shape, Point pixelsPerUnit) {
-    // Half a pixel puts a whole coordinate on a pixel's centre, which keeps level and upright lines crisp.
+    const double scaling = mImage.devicePixelRatio();
+    const double width = std::max(1.0, std::round(scaling));
+    const QPointF perUnit(pixelsPerUnit.X * scaling, pixelsPerUnit.Y * scaling);
+    const QPointF origin(OnGrid(-mScale.TopLeft.X * perUnit.x(), width),
+                         OnGrid(-mScale.TopLeft.Y * perUnit.y(), width));
     const auto toPixels = [&](Point units) {
-        return QPointF((units.X - mScale.TopLeft.X) * pixelsPerUnit.X + 0.5,
-                       (units.Y - mScale.TopLeft.Y) * pixelsPerUnit.Y + 0.5);
+        return QPointF(origin.x() + units.X * perUnit.x(), origin.y() + units.Y * perUnit.y());
     };
     const QPointF at = toPixels(shape.At);
-    if (!IsDrawable(at))
+    if (!IsFinite(at))
         return;
+    const QRectF image(QPointF(), QSizeF(mImage.size()));
     const QColor ink = ToQColor(shape.Ink);
-    const double scaling = mImage.devicePixelRatio();
 
     if (shape.Kind == Form::Text) {
         painter.setPen(ink);
-        painter.drawText(at + QPointF(0, painter.fontMetrics().ascent()), shape.Label);
+        const QFontMetricsF metrics(painter.font());
+        const QRectF place(at / scaling, QSizeF(metrics.horizontalAdvance(shape.Label), metrics.height()));
+        if (place.intersects(QRectF(image.topLeft(), image.size() / scaling)))
+            painter.drawText(place.topLeft() + QPointF(0, metrics.ascent()), shape.Label);
     } else if (shape.Kind == Form::Line) {
-        if (const QPointF end = toPixels(shape.Extent); IsDrawable(end))
-            StrokeLine(mImage, at * scaling, end * scaling, scaling, ink.rgb());
+        QPointF from = at;
+        QPointF to = toPixels(shape.Extent);
+        if (!IsFinite(to))
+            return;
+        if (std::abs(to.y() - from.y()) < Straightness)
+            from.ry() = to.ry() = OnGrid((from.y() + to.y()) / 2, width);
+        if (std::abs(to.x() - from.x()) < Straightness)
+            from.rx() = to.rx() = OnGrid((from.x() + to.x()) / 2, width);
+        if (ClipLine(from, to, image.adjusted(-2 * width, -2 * width, 2 * width, 2 * width)))
+            StrokeLine(mImage, from, to, width, ink.rgb());
     } else {
-        const double radius = shape.Extent.X * pixelsPerUnit.X;
+        const double radius = shape.Extent.X * perUnit.x();
         const QPointF radii(radius, radius * shape.Extent.Y);
-        if (radii.x() < 0 || radii.y() < 0 || !IsDrawable(radii))
+        if (!IsFinite(radii) || radii.x() < 0 || radii.y() < 0)
+            return;
+        const QPointF reach = radii + QPointF(2 * width, 2 * width);
+        if (!QRectF(at - reach, at + reach).intersects(image))
             return;
         if (shape.Kind == Form::Solid) {
             // Filling out to the outline's edge looks the same as drawing the outline too, and is faster.
-            FillEllipse(mImage, at * scaling, (radii + QPointF(0.5, 0.5)) * scaling, ink.rgb());
+            FillEllipse(mImage, at, radii + QPointF(width, width) / 2, ink.rgb());
+        } else if (std::max({radii.x(), radii.y(), std::abs(at.x()), std::abs(at.y())}) < PainterLimit) {
+            painter.setPen(QPen(ink, width / scaling));
+            painter.drawEllipse(at / scaling, radii.x() / scaling, radii.y() / scaling);
         } else {
-            painter.setPen(ink);
-            painter.drawEllipse(at, radii.x(), radii.y());
+            StrokeEllipse(mImage, at, radii, width, ink.rgb());
         }
     }
 }

@@ -24,11 +24,17 @@ QRgb* PixelsOf(QImage& image) {
 // Red and blue are mixed in one multiplication; the empty byte between them takes the carry.
 inline QRgb Mix(QRgb ground, QRgb ink, double inkShare) {
     constexpr unsigned Whole = 256;
-    const auto weight = static_cast<unsigned>(std::clamp(inkShare, 0.0, 1.0) * Whole);
+    const auto weight = static_cast<unsigned>(std::lround(std::clamp(inkShare, 0.0, 1.0) * Whole));
     const auto mixed = [&](QRgb channels) {
         return ((ink & channels) * weight + (ground & channels) * (Whole - weight)) / Whole & channels;
     };
     return qRgb(0, 0, 0) | mixed(0xFF00FF) | mixed(0x00FF00);
+}
+
+// The half-width of a circle's chord at that distance from its centre, exact also where both are huge.
+double HalfChord(double radius, double distance) {
+    distance = std::abs(distance);
+    return distance < radius ? std::sqrt((radius - distance) * (radius + distance)) : 0;
 }
 
 } // namespace
@@ -45,9 +51,7 @@ void FillEllipse(QImage& image, QPointF centre, QPointF radii, QRgb ink) {
     const Run rows(centre.y(), outer / squeeze, image.height());
     for (int y = rows.Begin; y < rows.End; ++y) {
         const double down = (y + 0.5 - centre.y()) * squeeze;
-        const auto within = [&](double radius) {
-            return Run(centre.x(), std::sqrt(std::max(radius * radius - down * down, 0.0)), width);
-        };
+        const auto within = [&](double radius) { return Run(centre.x(), HalfChord(radius, down), width); };
         QRgb* const pixels = origin + qsizetype{y} * width;
         const auto fade = [&](int begin, int end) {
             for (int x = begin; x < end; ++x) {
@@ -60,6 +64,31 @@ void FillEllipse(QImage& image, QPointF centre, QPointF radii, QRgb ink) {
         fade(touched.Begin, covered.Begin);
         std::fill(pixels + covered.Begin, pixels + covered.End, ink);
         fade(covered.End, touched.End);
+    }
+}
+
+// As the filled ellipse, with a ring that fades out over one pixel on either side.
+void StrokeEllipse(QImage& image, QPointF centre, QPointF radii, double width, QRgb ink) {
+    const double middle = radii.x();
+    const double half = width / 2 + 0.5;
+    const double squeeze = radii.x() / radii.y();
+    const int columns = image.width();
+    QRgb* const origin = PixelsOf(image);
+
+    const Run rows(centre.y(), (middle + half) / squeeze, image.height());
+    for (int y = rows.Begin; y < rows.End; ++y) {
+        const double down = (y + 0.5 - centre.y()) * squeeze;
+        QRgb* const pixels = origin + qsizetype{y} * columns;
+        const auto fade = [&](int begin, int end) {
+            for (int x = begin; x < end; ++x) {
+                const double across = x + 0.5 - centre.x();
+                pixels[x] = Mix(pixels[x], ink, half - std::abs(std::hypot(across, down) - middle));
+            }
+        };
+        const Run touched(centre.x(), HalfChord(middle + half, down), columns);
+        const Run hollow(centre.x(), HalfChord(middle - half, down), columns);
+        fade(touched.Begin, hollow.Begin);
+        fade(std::max(hollow.End, touched.Begin), touched.End);
     }
 }
 

@@ -106,10 +106,11 @@ void iFnUI::PlotSelectors(const TopicRef& topic) {
 }
 
 void iFnUI::PlotReference(const TopicRef& topic) {
-    if (!topic || !mPictureBox)
+    if (!mPictureBox)
         return;
     mPictureBox->Circle({}, ReferenceMarkRadius, Blue, Fill::None);
-    Spoke(topic->Meta.Reference, 0, ReferenceLength, Red);
+    // Without a topic there is no angle to read, and the line keeps the first one.
+    Spoke(topic ? topic->Meta.Reference : 0, 0, ReferenceLength, Red);
 }
 
 Surface& iFnUI::RequiredBox() const {

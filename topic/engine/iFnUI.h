@@ -15,7 +15,8 @@ class clsFunctionality;
 inline constexpr double PlotWidth = 5000;
 
 // Draws the radial plot: a ray for each degree, as long as there are members at it. 0 degrees points right
-// and 90 up. Without a picture box, or given no topic, the drawing members draw nothing.
+// and 90 up. Without a picture box the drawing members draw nothing; without a topic the cursor is left
+// out and the reference line points right.
 class iFnUI {
 public:
     explicit iFnUI(clsFunctionality& engine) : mEngine(engine) {}

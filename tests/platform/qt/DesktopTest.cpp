@@ -93,6 +93,36 @@ TEST(DrawingBox, StretchesItsScaleAndKeepsTheDrawingAcrossResizes) {
     EXPECT_EQ(box.Image().pixelColor(300, 300), Qt::white);
 }
 
+TEST(DrawingBox, CutsWhatLeavesTheBoxInsteadOfDroppingIt) {
+    DrawingBox box;
+    SetColors(&box, Rgb(255, 255, 255));
+    box.resize(200, 200);
+    box.SetScale({{-1000, -1000}, Point{2000, 2000}});
+    const QColor red(Qt::red);
+    const QColor green(Qt::green);
+    const QColor white(Qt::white);
+    box.Line({0, 0}, {1e12, 0}, Rgb(255, 0, 0));
+    box.Line({-1e15, -1e15}, {1e15, 1e15}, Rgb(0, 0, 255));
+    box.Line({0, 0}, {std::nan(""), 0}, 0);
+    box.Line({0, -HUGE_VAL}, {0, 0}, 0);
+    box.Circle({1e9 + 800, 0}, 1e9, Rgb(0, 255, 0), Fill::Solid);
+    box.Circle({0, 1e9 - 600}, 1e9, Rgb(0, 255, 0), Fill::None);
+    box.Text({-1e300, 0}, "gone", 0);
+    box.Text({1e300, 1e300}, "gone", 0);
+
+    const QImage image = box.Image();
+    EXPECT_EQ(image.pixelColor(150, 100), red) << "a line from the centre to far beyond the right edge";
+    EXPECT_EQ(image.pixelColor(150, 99), white);
+    EXPECT_EQ(image.pixelColor(150, 101), white);
+    EXPECT_EQ(image.pixelColor(50, 50), QColor(Qt::blue)) << "a line from corner to corner, far out";
+    EXPECT_EQ(image.pixelColor(190, 100), green) << "a disc far to the right that reaches into the box";
+    EXPECT_EQ(image.pixelColor(190, 150), green);
+    EXPECT_EQ(image.pixelColor(170, 150), white);
+    EXPECT_EQ(image.pixelColor(100, 40), green) << "the top of a huge circle";
+    EXPECT_EQ(image.pixelColor(100, 42), white);
+    EXPECT_EQ(image.pixelColor(100, 70), white) << "no line of infinite length";
+}
+
 TEST(Raster, LooksLikeThePaintersShapesAndStaysInsideTheImage) {
     // Each pair is a line's two ends, and an ellipse's centre and radii.
     const std::pair<QPointF, QPointF> cases[] = {

@@ -42,6 +42,13 @@ TEST_F(PlotTest, TheCursorNeverCrossesZeroAndTheReferenceIsRed) {
     EXPECT_EQ(plot.Ellipses.at(0).Radius, 60);
 }
 
+TEST_F(PlotTest, WithNothingSelectedShowDrawsTheMarkAndALineAtZero) {
+    Do("Show");
+    EXPECT_THAT(Drawn(), ElementsAre("255: 0 0 to 950 0"));
+    ASSERT_EQ(plot.Ellipses.size(), 1U);
+    EXPECT_EQ(plot.Ellipses[0].Ink, 16711680U);
+}
+
 TEST_F(PlotTest, AFileOfRadialsIsDrawnUnderItsName) {
     Open({});
     Write("rays.txt", engine.Tabular().MembersStringToRadialsString(Lines({"a\t360", "b", "c\tx"})));

@@ -34,12 +34,16 @@ struct WindowTest : CoreWindowTest {
 
     QImage Plot() const { return Find<platform::DrawingBox>(window, "picRadialPlot")->Image(); }
 
-    // Whether anything is drawn at that place in plot units.
+    // Whether anything is drawn within a pixel of that place in plot units.
     bool IsInked(double x, double y) const {
         const QImage plot = Plot();
         const double pixelsPerUnit = std::min(plot.width(), plot.height()) / 5000.0;
-        const QPointF at((x + 2500) * pixelsPerUnit, (y + 2500) * pixelsPerUnit);
-        return plot.pixelColor(at.toPoint()) != QColor(192, 255, 255);
+        const QPoint at = QPointF((x + 2500) * pixelsPerUnit, (y + 2500) * pixelsPerUnit).toPoint();
+        for (const QPoint near : {at, at + QPoint(-1, 0), at + QPoint(0, -1), at + QPoint(-1, -1)}) {
+            if (plot.pixelColor(near) != QColor(192, 255, 255))
+                return true;
+        }
+        return false;
     }
 };
 
@@ -79,6 +83,42 @@ TEST_F(WindowTest, ThePlotIsRedrawnOnlyInItsOwnModeAndStaysRound) {
     window.Functionality().UI().SavePictureToBMPFile(Path("plot.bmp"));
     EXPECT_EQ(QImage(QString::fromStdString(Path("plot.bmp"))), before);
     EXPECT_EQ(QGuiApplication::clipboard()->image(), before);
+}
+
+TEST_F(WindowTest, LevelAndUprightLinesCoverWholePixelsInTheirOwnColoursAtAnySize) {
+    Do("A1|Mag 1000|0, 90|Show 0");
+    const QColor ground(192, 255, 255);
+    QWidget* box = Find(window, "picRadialPlot");
+    for (const QSize size : {QSize(309, 309), QSize(310, 251), QSize(463, 600), QSize(201, 333)}) {
+        SCOPED_TRACE(size.width());
+        box->resize(size);
+        window.Functionality().UI().SavePictureToBMPFile(Path("plot.bmp"));
+        const QImage shown = Plot();
+        for (const QImage& image : {shown, QImage(QString::fromStdString(Path("plot.bmp")))}) {
+            ASSERT_EQ(image.size(), shown.size());
+            const double perUnit = std::min(image.width(), image.height()) / 5000.0;
+            // The reference line starts at the centre and is the only red.
+            QPoint centre(image.width(), 0);
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixelColor(x, y) == Qt::red && x < centre.x())
+                        centre = {x, y};
+                }
+            }
+            const auto expectLine = [&](double from, double to, QPoint along, const QColor& ink) {
+                const QPoint aside(along.y(), along.x());
+                for (auto pixels = static_cast<int>(from * perUnit); pixels < to * perUnit; ++pixels) {
+                    const QPoint at = centre + along * pixels;
+                    ASSERT_EQ(image.pixelColor(at), ink) << pixels;
+                    ASSERT_EQ(image.pixelColor(at + aside), ground) << pixels;
+                    ASSERT_EQ(image.pixelColor(at - aside), ground) << pixels;
+                }
+            };
+            expectLine(100, 700, {1, 0}, Qt::red);
+            expectLine(1100, 1900, {0, -1}, Qt::black);
+            expectLine(870, 940, {0, -1}, Qt::blue);
+        }
+    }
 }
 
 TEST_F(WindowTest, AClickSelectsAndADoubleClickBrowses) {
