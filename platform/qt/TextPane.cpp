@@ -1,5 +1,7 @@
 #include "platform/qt/TextPane.h"
 
+#include <algorithm>
+
 #include <QScrollBar>
 
 #include "platform/base/Error.h"
@@ -43,6 +45,11 @@ TextPane::TextPane(QWidget* parent) : QPlainTextEdit(parent) {
         mUnedited.reset();
         CarryOn(Edited);
     });
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int position, int /*removed*/, int added) {
+                if (!mFilling)
+                    NoteTyped(position, added);
+            });
 }
 
 std::string TextPane::Text() const {
@@ -51,7 +58,7 @@ std::string TextPane::Text() const {
     // Unlike toPlainText, the raw text keeps no-break spaces.
     QString text = document()->toRawText();
     text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
-    return ReplaceAll(ToBytes(text), "\n", CrLf);
+    return EncodeTyped(ReplaceAll(ToBytes(text), "\n", CrLf), mEncoding);
 }
 
 void TextPane::SetText(std::string bytes) {
@@ -59,14 +66,14 @@ void TextPane::SetText(std::string bytes) {
         return;
     const ScopedValue filling(mFilling, true);
     setPlainText(ToQLines(bytes));
-    mUnedited = std::move(bytes);
+    Hold(std::move(bytes));
 }
 
 void TextPane::UpdateText(std::string bytes) {
     const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
     if (const auto lines = mUnedited ? LinesGained(*mUnedited, bytes) : std::nullopt) {
         InsertNearEnd(*lines, 1);
-        mUnedited = std::move(bytes);
+        Hold(std::move(bytes));
     } else {
         SetText(std::move(bytes));
     }
@@ -74,10 +81,18 @@ void TextPane::UpdateText(std::string bytes) {
     verticalScrollBar()->setValue(scrolled.y());
 }
 
-void TextPane::AppendText(std::string_view bytes) {
-    InsertNearEnd(bytes, 0);
-    if (mUnedited)
-        *mUnedited += bytes;
+void TextPane::AppendTyped(std::string_view typed) {
+    InsertNearEnd(typed, 0);
+    if (!mUnedited) {
+        if (!Utf8ToWindows1252(typed))
+            mEncoding = Encoding::Utf8;
+        return;
+    }
+    TypedAddition addition = AddTyped(*mUnedited, typed);
+    if (addition.Rewrites)
+        Hold(std::move(addition.Bytes));
+    else
+        *mUnedited += addition.Bytes;
 }
 
 void TextPane::SetTabStops(const std::vector<int>& stops) {
@@ -97,6 +112,23 @@ void TextPane::InsertNearEnd(std::string_view bytes, int charactersBehind) {
     setUndoRedoEnabled(false); // also forgets the earlier steps
     place.insertText(ToQLines(bytes));
     setUndoRedoEnabled(true);
+}
+
+void TextPane::Hold(std::string bytes) {
+    mEncoding = EncodingOf(bytes);
+    mUnedited = std::move(bytes);
+}
+
+void TextPane::NoteTyped(int position, int length) {
+    if (mEncoding != Encoding::Windows1252 || length <= 0)
+        return;
+    QTextCursor typed(document());
+    typed.setPosition(position);
+    typed.setPosition(std::min(position + length, document()->characterCount() - 1), QTextCursor::KeepAnchor);
+    QString text = typed.selectedText();
+    text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+    if (!Utf8ToWindows1252(ToBytes(text)))
+        mEncoding = Encoding::Utf8;
 }
 
 } // namespace platform

@@ -8,11 +8,13 @@
 #include <QPlainTextEdit>
 
 #include "platform/base/Event.h"
+#include "platform/base/TextEncoding.h"
 
 namespace platform {
 
 // A borderless multi-line text with both scroll bars that holds bytes. A text that nobody edited comes back
-// exactly as it was set; an edited one as UTF-8 with CR LF line ends.
+// exactly as it was set; an edited one with CR LF line ends, in the encoding it was shown in
+// (TextEncoding.h). Once it has held a character that Windows-1252 lacks, it is UTF-8 for good.
 class TextPane : public QPlainTextEdit {
 public:
     explicit TextPane(QWidget* parent = nullptr);
@@ -24,8 +26,9 @@ public:
     // lines were only added before an empty last line, the others are not laid out again.
     void UpdateText(std::string bytes);
 
-    // Costs only as much as the addition is long.
-    void AppendText(std::string_view bytes);
+    // Adds typed text (UTF-8) at the end, as a file that the pane shows would take it (AddTyped). Costs
+    // only as much as the addition is long.
+    void AppendTyped(std::string_view typed);
 
     // In dialog units, quarters of the font's average character width.
     void SetTabStops(const std::vector<int>& stops);
@@ -36,8 +39,11 @@ public:
 
 private:
     void InsertNearEnd(std::string_view bytes, int charactersBehind);
+    void Hold(std::string bytes);
+    void NoteTyped(int position, int length);
 
     std::optional<std::string> mUnedited = std::string();
+    Encoding mEncoding = Encoding::Utf8; // of an edited text
     bool mFilling = false;
 };
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -70,13 +71,29 @@ void DoubleClickRow(QAbstractItemView* list, int row) {
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
 }
 
+void KeyClicks(QWidget* control, const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        i += length - 1;
+        if (character.front().unicode() < 0x80) {
+            QTest::keyClicks(control, character);
+            continue;
+        }
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_unknown, Qt::NoModifier, character);
+            QApplication::sendEvent(control, &key);
+        }
+    }
+}
+
 void Type(const QWidget& window, const QString& name, const std::string& text) {
     QWidget* control = Find(window, name);
     control->setFocus();
     QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
     if (text.empty())
         QTest::keyClick(control, Qt::Key_Delete);
-    QTest::keyClicks(control, ToQString(text));
+    KeyClicks(control, ToQString(text));
 }
 
 void Enter(const QWidget& window, const std::string& line) {

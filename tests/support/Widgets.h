@@ -35,6 +35,9 @@ void Click(const QWidget& window, const QString& name);
 void ClickRow(QAbstractItemView* list, int row);
 void DoubleClickRow(QAbstractItemView* list, int row);
 
+// As QTest::keyClicks, for any characters, as a keyboard layout that has them would.
+void KeyClicks(QWidget* control, const QString& text);
+
 // Types over the control's whole text.
 void Type(const QWidget& window, const QString& name, const std::string& text);
 

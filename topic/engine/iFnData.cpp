@@ -1,6 +1,7 @@
 #include "topic/engine/iFnData.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/base/TextEncoding.h"
 #include "topic/engine/Clustering.h"
 #include "topic/engine/clsFunctionality.h"
 
@@ -28,7 +29,10 @@ bool iFnData::AppendCommentFile(std::string_view newLine, const std::string& com
                                 bool sendEventMsg) {
     try {
         kit::clsFile file = mEngine.NewFile();
-        if (!file.Save(newLine, commentFileSpec, true))
+        // The line goes in the encoding the file is shown in, which takes reading the file.
+        const std::string old = file.FileExists(commentFileSpec) ? file.ReadAll(commentFileSpec) : "";
+        const TypedAddition addition = AddTyped(old, newLine);
+        if (!file.Save(addition.Bytes, commentFileSpec, !addition.Rewrites))
             throw Error(file.Failure());
         if (sendEventMsg)
             mEngine.CommentAppended(newLine);

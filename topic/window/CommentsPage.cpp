@@ -49,7 +49,7 @@ void CommentsPage::AppendLine(iFnData& data, std::string_view line) {
 }
 
 void CommentsPage::ShowLine(std::string_view line) {
-    txtComments->AppendText(Concat(CrLf, line));
+    txtComments->AppendTyped(Concat(CrLf, line));
     txtComments->moveCursor(QTextCursor::End);
     txtComments->moveCursor(QTextCursor::StartOfBlock);
 }

@@ -33,7 +33,7 @@ struct Browser {
     // Types at the end of the remark.
     void AddToRemark(const char* text) const {
         QTest::keyClick(Get("txtRemarks"), Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(Get("txtRemarks"), text);
+        support::KeyClicks(Get("txtRemarks"), QString::fromUtf8(text));
     }
 
     TopicHost host;

@@ -1,4 +1,7 @@
+#include <QPlainTextEdit>
+
 #include "platform/base/Error.h"
+#include "platform/qt/Encoding.h"
 #include "tests/events/window/Browser.h"
 #include "tests/support/FileFaults.h"
 
@@ -112,6 +115,23 @@ TEST_F(RemarksTest, AKeyThatCannotNameAFileIsNeverFoundOrSavedAndCaseCounts) {
     EXPECT_THAT(host.Folder.Files(), testing::UnorderedElementsAreArray(files));
     EXPECT_EQ(host.Folder.Read(DataLinks), links);
     EXPECT_EQ(Stored("Link.x.txt"), "lower");
+}
+
+TEST_F(RemarksTest, TypedTextGoesInTheEncodingTheRemarkIsShownIn) {
+    host.Folder.Write("Data/Remarks/Atom.Cy.txt", "caf\xE9");
+    Open("Show Atom 2");
+    AddToRemark(" n\xC3\xA9 \xE2\x82\xAC");
+    QTest::keyClick(Get("txtRemarks"), Qt::Key_Return);
+    EXPECT_EQ(Stored("Atom.Cy.txt"), "caf\xE9 n\xE9 \x80\r\n\r\n");
+    AddToRemark("\xC5\x91");
+    Do("Show Atom 0");
+    const std::string utf8 = "caf\xC3\xA9 n\xC3\xA9 \xE2\x82\xAC\r\n\xC5\x91";
+    EXPECT_EQ(Stored("Atom.Cy.txt"), utf8 + "\r\n") << "all of it, so that it shows as before";
+
+    AddToRemark("\xE6\x97\xA5");
+    Do("Show Atom 2");
+    EXPECT_EQ(Stored("Atom.Ann.txt"), ann + "\xE6\x97\xA5\r\n");
+    EXPECT_EQ(Get<QPlainTextEdit>("txtRemarks")->toPlainText(), ToQLines(utf8 + "\r\n"));
 }
 
 TEST_F(RemarksTest, ARemarkNeedsItsTypeAndElementsFirst) {

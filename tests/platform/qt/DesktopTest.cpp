@@ -54,14 +54,60 @@ TEST(TextPane, GivesUneditedBytesBackAndEditsWithCrLf) {
     subscriptions.On(pane.Edited, [&] { ++edits; });
 
     pane.SetText("a\xA0\r\nb\n");
-    pane.AppendText("c");
+    pane.AppendTyped("c");
     pane.SetTabStops({40});
     EXPECT_EQ(pane.Text(), "a\xA0\r\nb\nc");
     EXPECT_EQ(edits, 0);
 
     QTest::keyClick(&pane, 'x');
-    EXPECT_EQ(pane.Text(), "xa\xC2\xA0\r\nb\r\nc");
+    EXPECT_EQ(pane.Text(), "xa\xA0\r\nb\r\nc");
     EXPECT_EQ(edits, 1);
+}
+
+// Each step types or appends at the end; the bytes are those the pane then holds.
+TEST(TextPane, TakesTypedTextInTheEncodingItShowsUntilWindows1252LacksACharacter) {
+    const struct {
+        const char* Start;
+        std::vector<std::pair<const char*, std::string>> Steps; // an appended text begins with a line end
+    } cases[] = {
+        {"caf\xE9",
+         {{"\xC3\xA9", "caf\xE9\xE9"},
+          {"\r\n\xE2\x82\xAC", "caf\xE9\xE9\r\n\x80"},
+          {"\xC5\x91", "caf\xC3\xA9\xC3\xA9\r\n\xE2\x82\xAC\xC5\x91"},
+          {"\b\xC3\xA9", "caf\xC3\xA9\xC3\xA9\r\n\xE2\x82\xAC\xC3\xA9"}}},
+        {"caf\xE9",
+         {{"\r\n\xE2\x82\xAC", "caf\xE9\r\n\x80"},
+          {"\r\n\xE6\x97\xA5", "caf\xC3\xA9\r\n\xE2\x82\xAC\r\n\xE6\x97\xA5"},
+          {"\xC3\xA9", "caf\xC3\xA9\r\n\xE2\x82\xAC\r\n\xE6\x97\xA5\xC3\xA9"}}},
+        {"caf\xC3\xA9",
+         {{"\xE2\x82\xAC", "caf\xC3\xA9\xE2\x82\xAC"},
+          {"\r\n\xC3\xA9", "caf\xC3\xA9\xE2\x82\xAC\r\n\xC3\xA9"}}},
+        {"", {{"\r\n\xC3\xA9", "\r\n\xC3\xA9"}, {"\xE2\x82\xAC", "\r\n\xC3\xA9\xE2\x82\xAC"}}},
+    };
+    for (const auto& [start, steps] : cases) {
+        TextPane pane;
+        pane.SetText(start);
+        QString shown = ToQString(start);
+        for (const auto& [typed, bytes] : steps) {
+            const std::string_view text = typed;
+            if (text.starts_with(CrLf)) {
+                pane.AppendTyped(text);
+                shown += ToQLines(text);
+            } else {
+                pane.moveCursor(QTextCursor::End);
+                const bool deletes = text.starts_with('\b');
+                if (deletes) {
+                    QTest::keyClick(&pane, Qt::Key_Backspace);
+                    shown.chop(1);
+                }
+                support::KeyClicks(&pane, ToQString(text.substr(deletes ? 1 : 0)));
+                shown += ToQString(text.substr(deletes ? 1 : 0));
+            }
+            EXPECT_EQ(pane.Text(), bytes) << start << " then " << typed;
+            EXPECT_EQ(pane.toPlainText(), shown) << start << " then " << typed;
+            EXPECT_EQ(ToQLines(pane.Text()), shown) << "reads back as shown";
+        }
+    }
 }
 
 TEST(TextPane, AnUpdateShowsTheNewTextWhetherOrNotItOnlyGainedLines) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include "tests/support/FileFaults.h"
@@ -12,7 +13,7 @@ struct CommentsTest : CoreWindowTest {
     void TypeAtEnd(const char* text) const {
         QWidget* page = Find(window, "txtComments");
         QTest::keyClick(page, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(page, text);
+        KeyClicks(page, QString::fromUtf8(text));
     }
 
     std::ptrdiff_t FailuresTold() const {
@@ -45,6 +46,47 @@ TEST_F(CommentsTest, TheNoticeOfAMissingFileNeverReachesIt) {
     Do("Ec|Load New|New|Mc");
     TypeAtEnd("Comment");
     EXPECT_EQ(Read("New/Comments.txt"), "Comment\r\n");
+}
+
+// Each step appends a line, or with a leading bar types at the end of the page.
+TEST_F(CommentsTest, TypedTextGoesInTheEncodingTheFileIsShownIn) {
+    const struct {
+        const char* File; // none for a missing file
+        std::vector<std::pair<const char*, const char*>> Steps;
+    } cases[] = {
+        {"caf\xE9 au lait\r\n",
+         {{"na\xC3\xAFve", "caf\xE9 au lait\r\nna\xEFve\r\n"},
+          {"|\xE2\x82\xAC", "caf\xE9 au lait\r\n\r\nna\xEFve\x80\r\n"},
+          {"\xC5\x91", "caf\xC3\xA9 au lait\r\n\r\nna\xC3\xAFve\xE2\x82\xAC\r\n\xC5\x91\r\n"},
+          {"|\xE6\x97\xA5",
+           "caf\xC3\xA9 au lait\r\n\r\nna\xC3\xAFve\xE2\x82\xAC\r\n\xC5\x91\xE6\x97\xA5\r\n"}}},
+        {"caf\xE9\r\n",
+         {{"|\xC3\xA9", "caf\xE9\r\n\xE9\r\n"},
+          {"|\xE6\x97\xA5", "caf\xC3\xA9\r\n\xC3\xA9\xE6\x97\xA5\r\n"},
+          {"\xC3\xA9", "caf\xC3\xA9\r\n\xC3\xA9\xE6\x97\xA5\r\n\xC3\xA9\r\n"}}},
+        {"caf\xC3\xA9\r\n",
+         {{"\xE2\x82\xAC", "caf\xC3\xA9\r\n\xE2\x82\xAC\r\n"},
+          {"|\xC3\xA9", "caf\xC3\xA9\r\n\r\n\xE2\x82\xAC\xC3\xA9\r\n"}}},
+        {nullptr, {{"\xC3\xA9", "\xC3\xA9\r\n"}, {"|\xE2\x82\xAC", "\xC3\xA9\xE2\x82\xAC\r\n"}}},
+    };
+    for (const auto& [file, steps] : cases) {
+        if (file)
+            Write("A1/Comments.txt", file);
+        else
+            host.Folder.Remove("Data/A1/Comments.txt");
+        Do("Load|A1|Mc");
+        for (const auto& [step, bytes] : steps) {
+            if (*step == '|')
+                TypeAtEnd(step + 1);
+            else
+                Do(step);
+            EXPECT_EQ(Read("A1/Comments.txt"), bytes) << step;
+        }
+        const QString shown = Find<QPlainTextEdit>(window, "txtComments")->toPlainText();
+        Do("Ec|Load|A1");
+        EXPECT_EQ(Find<QPlainTextEdit>(window, "txtComments")->toPlainText(), shown + "\n")
+            << "reads back as it was seen";
+    }
 }
 
 TEST_F(CommentsTest, APageThatDoesNotHoldTheFileIsNotSavedOverIt) {
