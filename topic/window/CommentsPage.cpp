@@ -1,6 +1,7 @@
 #include "topic/window/CommentsPage.h"
 
-#include <QEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 
 #include "platform/base/Error.h"
 #include "platform/base/Files.h"
@@ -20,9 +21,8 @@ std::string NotAvailable(std::string_view what, std::string_view fileSpec) {
 CommentsPage::CommentsPage(TextPane* pane, std::function<bool()> inCommentEntry)
     : txtComments(pane), mInCommentEntry(std::move(inCommentEntry)) {
     txtComments->installEventFilter(this);
-    txtComments->viewport()->installEventFilter(this);
     mSubscriptions.On(txtComments->Edited, [this] {
-        if (mInCommentEntry() && mNoticeLength == 0)
+        if (mInCommentEntry() && !mShowsNotice)
             Save();
     });
 }
@@ -33,6 +33,7 @@ void CommentsPage::Fill(std::string commentsFile, std::optional<std::string> tex
     CommentsFile = std::move(commentsFile);
     mFilled = true;
     mHoldsFile = text.has_value();
+    mBehindNotice.clear();
     Show(mHoldsFile ? std::move(*text) : NotAvailable("Comment data", CommentsFile), !mHoldsFile);
 }
 
@@ -49,33 +50,53 @@ void CommentsPage::AppendLine(iFnData& data, std::string_view line) {
 }
 
 void CommentsPage::ShowLine(std::string_view line) {
-    txtComments->AppendTyped(Concat(CrLf, line));
+    const std::string addition = Concat(CrLf, line);
+    txtComments->AppendTyped(addition);
+    if (mShowsNotice)
+        mBehindNotice += addition;
     txtComments->moveCursor(QTextCursor::End);
-    txtComments->moveCursor(QTextCursor::StartOfBlock);
 }
 
+// A click or a key that only moves leaves the notice; a key that writes replaces it, and one that deletes
+// takes the notice alone.
 bool CommentsPage::eventFilter(QObject* /*watched*/, QEvent* event) {
-    const bool startsEdit = event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress;
-    if (startsEdit && mNoticeLength > 0 && mInCommentEntry())
+    if (!mShowsNotice || !mInCommentEntry())
+        return false;
+    bool writes = false;
+    bool deletes = false;
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        deletes = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete ||
+                  key->matches(QKeySequence::Cut);
+        writes = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                 key->matches(QKeySequence::Paste) ||
+                 (!key->text().isEmpty() && key->text().front().isPrint());
+    } else if (event->type() == QEvent::InputMethod) {
+        writes = !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty();
+    }
+    if (writes || deletes)
         CarryOn([this] { DropNotice(); });
-    return false;
+    return deletes;
 }
 
 void CommentsPage::Show(std::string text, bool isNotice) {
-    mNoticeLength = isNotice ? text.size() : 0;
+    mShowsNotice = isNotice;
     txtComments->SetText(std::move(text));
-    txtComments->setReadOnly(isNotice);
 }
 
-// The lines that were appended below the notice stay.
+// The lines that were appended below the notice stay; edits made to the notice outside comment entry go
+// with it.
 void CommentsPage::DropNotice() {
-    std::string text = txtComments->Text();
-    Show(text.erase(0, mNoticeLength + CrLf.size()), false);
+    std::string lines = std::exchange(mBehindNotice, {});
+    Show(lines.erase(0, CrLf.size()), false);
     txtComments->moveCursor(QTextCursor::End);
 }
 
+// With no topic selected there is no file to save to, and nothing to tell.
 void CommentsPage::Save() {
-    const bool mayWrite = !CommentsFile.empty() && (mHoldsFile || !PathExists(CommentsFile));
+    if (CommentsFile.empty())
+        return;
+    const bool mayWrite = mHoldsFile || !PathExists(CommentsFile);
     const auto write = [this] {
         CarryOn([this] { MakeFolder(FolderOf(CommentsFile)); });
         SaveFile(CommentsFile, {txtComments->Text(), CrLf});

@@ -55,7 +55,8 @@ private:
     platform::TextPane* txtComments;
     std::function<bool()> mInCommentEntry;
     std::string CommentsFile; // empty until a topic is selected
-    size_t mNoticeLength = 0; // the page is read-only while it begins with the notice
+    bool mShowsNotice = false;
+    std::string mBehindNotice; // the lines appended since the notice was shown
     bool mFilled = false;
     bool mHoldsFile = false; // all of the file's text has been on the page
     bool mFailureTold = false;

@@ -31,21 +31,45 @@ TEST_F(CommentsTest, LinesAreAppendedAndEditsSavedOnlyInCommentEntry) {
     EXPECT_EQ(Read("A1/Comments.txt"), Lines({"about A1", "", "Clear, then Exit!"}));
 }
 
-TEST_F(CommentsTest, TheNoticeOfAMissingFileNeverReachesIt) {
+TEST_F(CommentsTest, TheNoticeOfAMissingFileStaysUntilTheUserWritesAndNeverReachesIt) {
     const std::string notice = "Comment data file not available: \r\n\t" + Path("A1/B8/Comments.txt");
+    auto* page = Find<QPlainTextEdit>(window, "txtComments");
     Do("B8|Sc");
     TypeAtEnd("x");
+    EXPECT_EQ(Shown("txtComments"), notice + "x") << "an edit outside comment entry";
     Do("Mc");
-    EXPECT_EQ(Shown("txtComments"), notice);
     EXPECT_EQ(Read("A1/B8/Comments.txt"), "<missing>");
     Do("first");
-    EXPECT_EQ(Shown("txtComments"), notice + "\r\nfirst");
+    EXPECT_EQ(Shown("txtComments"), notice + "x\r\nfirst");
+    EXPECT_TRUE(page->textCursor().atEnd());
+    QTest::mouseClick(page->viewport(), Qt::LeftButton, {}, {5, 5});
+    QTest::keyClick(page, Qt::Key_Down);
+    EXPECT_EQ(Shown("txtComments"), notice + "x\r\nfirst") << "only placing the insertion point";
     TypeAtEnd(" line");
+    EXPECT_EQ(Shown("txtComments"), "first line");
     EXPECT_EQ(Read("A1/B8/Comments.txt"), "first line\r\n");
 
     Do("Ec|Load New|New|Mc");
+    QTest::keyClick(page, Qt::Key_Backspace);
+    EXPECT_EQ(Shown("txtComments"), "") << "a key that deletes takes the notice alone";
     TypeAtEnd("Comment");
     EXPECT_EQ(Read("New/Comments.txt"), "Comment\r\n");
+}
+
+TEST_F(CommentsTest, AnAppendedLineLeavesTheInsertionPointAtTheEnd) {
+    auto* page = Find<QPlainTextEdit>(window, "txtComments");
+    Do("A1|Mc|one|two");
+    EXPECT_TRUE(page->textCursor().atEnd());
+    TypeAtEnd("!");
+    EXPECT_EQ(Read("A1/Comments.txt"), Lines({"about A1", "", "one", "two!"}));
+}
+
+TEST_F(CommentsTest, WithNoTopicSelectedAnEditIsNeitherSavedNorTold) {
+    Do("Sc|Mc");
+    QTest::mouseClick(Find<QPlainTextEdit>(window, "txtComments")->viewport(), Qt::LeftButton);
+    TypeAtEnd("abc");
+    EXPECT_THAT(Responses(), testing::Not(Contains(StartsWith("Unable to save"))));
+    EXPECT_TRUE(host.TakeBoxes().empty());
 }
 
 // Each step appends a line, or with a leading bar types at the end of the page.
