@@ -79,11 +79,20 @@ void frmRemarks::SetFileSpec(std::string_view folder, std::string_view fileName)
     }
 }
 
+// Only an Enter pressed here too: the release of the one that opened the editor from the command line
+// saves nothing.
 bool frmRemarks::eventFilter(QObject* /*watched*/, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease) {
+    const auto isEnter = [event] {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (mLoaded && (key == Qt::Key_Return || key == Qt::Key_Enter))
+        return key == Qt::Key_Return || key == Qt::Key_Enter;
+    };
+    if (event->type() == QEvent::KeyPress && isEnter()) {
+        mEnterPressed = true;
+    } else if (event->type() == QEvent::KeyRelease && isEnter()) {
+        if (std::exchange(mEnterPressed, false) && mLoaded)
             CarryOn([this] { Save(); });
+    } else if (event->type() == QEvent::FocusOut) {
+        mEnterPressed = false;
     }
     return false;
 }

@@ -62,6 +62,7 @@ private:
     RemarkFile mFile; // always the one that the text in the box belongs to
     bool mLoaded = false;
     bool mDirty = false;
+    bool mEnterPressed = false; // in the box, and not yet released
     platform::Subscriptions mSubscriptions;
 };
 

@@ -117,6 +117,27 @@ TEST_F(RemarksTest, AKeyThatCannotNameAFileIsNeverFoundOrSavedAndCaseCounts) {
     EXPECT_EQ(Stored("Link.x.txt"), "lower");
 }
 
+TEST_F(RemarksTest, OnlyAnEnterPressedInTheBoxSavesIt) {
+    host.Folder.Write("Data/Remarks/Atom.Ann.txt", "kept");
+    Start();
+    QWidget* commandLine = Get("cboCommands");
+    for (const char* shown : {"Show Atom 0", "Show Atom 2"}) {
+        Enter(*window, shown);
+        for (int time = 0; time < 10; ++time) {
+            Type(*window, "cboCommands", "Rem");
+            QTest::keyPress(commandLine, Qt::Key_Return);
+            QTest::keyRelease(Get("txtRemarks"), Qt::Key_Return);
+        }
+        EXPECT_TRUE(Editor()->isVisible());
+        EXPECT_FALSE(Editor()->Dirty());
+    }
+    EXPECT_EQ(Stored("Atom.Ann.txt"), "kept");
+    EXPECT_FALSE(host.Folder.Has("Data/Remarks/Atom.Cy.txt"));
+
+    QTest::keyClick(Get("txtRemarks"), Qt::Key_Enter);
+    EXPECT_EQ(Stored("Atom.Cy.txt"), "\r\nAtom: \tCy\r\nLinks: \t    y\r\n");
+}
+
 TEST_F(RemarksTest, TypedTextGoesInTheEncodingTheRemarkIsShownIn) {
     host.Folder.Write("Data/Remarks/Atom.Cy.txt", "caf\xE9");
     Open("Show Atom 2");
