@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
-#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
@@ -15,15 +14,12 @@
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 #include "platform/qt/Encoding.h"
-#include "platform/qt/Twips.h"
+#include "platform/qt/MessageBox.h"
 
 namespace platform {
 namespace {
 
 constexpr std::uint32_t MillisecondsBetweenRuns = 10;
-
-// Twips of a title bar that its text cannot use: the system menu and the buttons.
-constexpr int TitleBarAllowance = 1800;
 
 // Each in the order of its enumeration.
 constexpr std::array Icons{QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Question,
@@ -57,19 +53,6 @@ QWidget* BoxOwner() {
     return nullptr;
 }
 
-// The desktop draws the title in the frame, and cuts it off where the box is narrower than its text.
-void KeepTitleInView(QMessageBox& dialog) {
-    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
-    if (!grid)
-        return;
-    QFont bold = dialog.font();
-    bold.setBold(true);
-    const int width =
-        QFontMetrics(bold).horizontalAdvance(dialog.windowTitle()) + ToPixels(TitleBarAllowance);
-    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
-                  grid->columnCount());
-}
-
 QString SystemText(const std::string& bytes) {
     return QFile::decodeName(QByteArray::fromStdString(bytes));
 }
@@ -83,7 +66,7 @@ QtHost::QtHost(std::string title, std::string programFolder, std::string command
 
 Answer QtHost::ShowBox(const Box& box) {
     const std::vector<Answer> answers = AnswersOf(box.Choices);
-    QMessageBox dialog(BoxOwner());
+    MessageBox dialog(BoxOwner());
     dialog.setWindowTitle(ToQString(box.Title.value_or(mTitle)));
     dialog.setIcon(Pick(Icons, box.Symbol));
     dialog.setTextFormat(Qt::PlainText);
@@ -93,7 +76,6 @@ Answer QtHost::ShowBox(const Box& box) {
     dialog.setDefaultButton(Pick(AnswerButtons, box.Default.value_or(answers.front())));
     if (auto* text = dialog.findChild<QLabel*>("qt_msgbox_label"); text && box.RightAligned)
         text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    KeepTitleInView(dialog);
 
     const ScopedPointer arrow(*this, Pointer::Default);
     const int pressed = dialog.exec();

@@ -1,10 +1,14 @@
 #include <filesystem>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 
 #include <gmock/gmock.h>
 
@@ -243,6 +247,33 @@ TEST(QtHost, ShowsPlainBoxesAndGivesTheAnswer) {
         });
         EXPECT_EQ(host.ShowBox({.Text = "<b>", .Choices = Buttons::YesNoCancel, .Default = Answer::No}),
                   answer);
+    }
+}
+
+TEST(QtHost, ABoxFitsTheScreenWithAllItsTextAndButtons) {
+    QtHost host("Title", "/");
+    const struct {
+        std::string Text;
+        bool Scrolls;
+    } boxes[] = {{"Load " + std::string(2000, 'n'), false},
+                 {Join(std::vector<std::string>(2000, "word"), " "), true},
+                 {"short", false}};
+    for (const auto& box : boxes) {
+        support::OnNextDialog([&](QWidget& dialog) {
+            const QRect screen = dialog.screen()->availableGeometry();
+            EXPECT_TRUE(screen.contains(dialog.frameGeometry()));
+            for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+                EXPECT_TRUE(screen.contains(QRect(button->mapToGlobal(QPoint()), button->size())));
+            const auto* shown = dialog.findChild<QTextEdit*>();
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->toPlainText().toStdString(), box.Text);
+            EXPECT_EQ(shown->horizontalScrollBar()->maximum(), 0);
+            EXPECT_EQ(shown->verticalScrollBar()->maximum() > 0, box.Scrolls);
+            if (box.Text == "short") {
+                EXPECT_LT(dialog.width(), screen.width() / 2);
+            }
+        });
+        host.ShowBox({.Text = box.Text, .Choices = Buttons::YesNo});
     }
 }
 
