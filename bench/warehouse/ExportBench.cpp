@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "bench/support/Bench.h"
 #include "platform/base/Text.h"
@@ -18,6 +20,13 @@ constexpr const char* Pipeline = R"(sed 1d Data/Datawh.txt | sort -u | mawk -F '
     { sub(/\r$/, "") }
     $1 != key { key = $1; n = 0 }
     { for (i = 0; i < n; i++) print member[i] "**" $2 "\r"; member[n++] = $2 }' | sort > Peer.txt)";
+
+// What a flushed save of the file or folder waits for.
+void FlushToDisk(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    bench::Require(descriptor >= 0 && ::fsync(descriptor) == 0, "a flush of " + path);
+    ::close(descriptor);
+}
 
 // Each word of a book with the two before it and the two after it.
 std::string NeighbourhoodTable() {
@@ -49,11 +58,19 @@ void MeasureExport() {
     const double megabytes = bench::PeakMegabytes(work);
     const double seconds = bench::Seconds(work);
     const double peerSeconds = bench::PeerSeconds(folder, Pipeline);
+    const double flushedSeconds = bench::Seconds([&] {
+        work();
+        for (const char* name : {"Mart.txt", "Paired.txt", "Links.txt", ""})
+            FlushToDisk(folder.Path(Concat("Data/", name)));
+    });
 
     const std::string pairs = folder.Read("Data/Paired.txt");
     bench::Require(pairs == folder.Read("Peer.txt"), "the same pairs file from both");
     const std::string what = Concat("Load + Pull + Export, ", std::ranges::count(pairs, '\n'), " pairs");
     bench::Report({what, seconds}, {"sort -u, awk, sort", peerSeconds}, "s", 0.25);
+    // Exports are saved without waiting for the disk, as long as waiting costs them more than a tenth.
+    bench::Report({"The same, its saves not flushed to the disk", seconds},
+                  {"each save flushed, and the folder", flushedSeconds}, "s", 0.91);
     bench::Report({"Peak memory of that export", megabytes},
                   {"the pairs file", static_cast<double>(pairs.size()) / 1e6}, "MB", 2);
 }

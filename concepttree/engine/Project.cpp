@@ -103,7 +103,7 @@ StoredProject ReadProject(const std::string& path, const std::function<void(size
 void WriteProject(const StoredProject& project, const std::string& path) {
     const ProjectState& state = project.State;
     // Opened first, so that a place where it cannot go is found out before anything has changed.
-    FileSaver file = OnFile(path, [&] { return FileSaver(path, LetterCase::Counts); });
+    FileSaver file = OnFile(path, [&] { return FileSaver(path, LetterCase::Counts, Flush::ToDisk); });
     WriteWordList(state.gvarStopwords, JoinPath(state.gstrProjDir, StopwordsFile), LetterCase::Ignored);
     WriteWordList(state.gvarGowords, JoinPath(state.gstrProjDir, GowordsFile), LetterCase::Ignored);
     WriteResultFile(*state.gvlrHash, ResultFileIn(state.gstrProjDir));

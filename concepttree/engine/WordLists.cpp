@@ -43,7 +43,8 @@ Words ReadWordList(const std::string& path) {
 
 void WriteWordList(const Words& words, const std::string& path, LetterCase nameCase) {
     OnFile(path, [&] {
-        SaveFile(path, {Join(words, CrLf), words.empty() ? "" : CrLf}, SaveMode::Replace, nameCase);
+        SaveFile(path, {Join(words, CrLf), words.empty() ? "" : CrLf}, SaveMode::Replace, nameCase,
+                 Flush::ToDisk);
     });
 }
 

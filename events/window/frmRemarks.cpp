@@ -142,7 +142,7 @@ void frmRemarks::Save() {
     try {
         if (!IsValidName(mFile.Name))
             throw Error::BadChannel();
-        ExactFile(mHost).Save(txtRemarks->Text(), mFile.Spec);
+        ExactFile(mHost).Save(txtRemarks->Text(), mFile.Spec, false, Flush::ToDisk);
     } catch (const std::exception& cause) {
         throw OwnError(NotSaved, Error::From(cause, "Error in Save method: ").Description());
     }

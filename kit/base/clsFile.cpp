@@ -92,12 +92,13 @@ std::string clsFile::ReadAll(std::string_view fileSpec, size_t limit) {
     }
 }
 
-bool clsFile::Save(std::string_view buffer, std::string_view fileSpec, bool useAppend) {
+bool clsFile::Save(std::string_view buffer, std::string_view fileSpec, bool useAppend, Flush flush) {
     Apply(fileSpec, !IsStrict());
     if (mFileSpec.empty())
         return false;
     try {
-        SaveFile(mFileSpec, {buffer, CrLf}, useAppend ? SaveMode::Append : SaveMode::Replace, mNameCase);
+        SaveFile(mFileSpec, {buffer, CrLf}, useAppend ? SaveMode::Append : SaveMode::Replace, mNameCase,
+                 flush);
         return true;
     } catch (const std::exception& cause) {
         return Fail(cause, "Save");

@@ -48,7 +48,8 @@ public:
     std::string ReadAll(std::string_view fileSpec = {}, size_t limit = std::string::npos);
 
     // Writes the text and one CR LF. When it fails, the file is as it was before.
-    bool Save(std::string_view buffer, std::string_view fileSpec = {}, bool useAppend = false);
+    bool Save(std::string_view buffer, std::string_view fileSpec = {}, bool useAppend = false,
+              platform::Flush flush = platform::Flush::No);
 
     bool FileExists(std::string_view fileSpec = {});
     bool FolderExists(std::string_view folderPath) const;

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/base/Error.h"
 #include "platform/base/FileOperation.h"
@@ -66,6 +70,98 @@ std::uint64_t LastLineEnd(const std::string& path, std::uint64_t from, std::uint
         end = begin + 1;
     }
     return from;
+}
+
+// A temporary file's name: the stem, the number of the attempt and the end. For a target whose name is
+// near the longest a folder entry may have, the stem keeps a part of it and a hash of the whole.
+constexpr std::string_view TemporaryEnd = ".tmp";
+constexpr size_t LongestName = 255;
+constexpr size_t KeptOfLongName = 200;
+
+std::string TemporaryStem(const std::string& targetName) {
+    constexpr std::string_view Saving = ".saving-";
+    constexpr size_t MostDigits = 10;
+    if (1 + targetName.size() + Saving.size() + MostDigits + TemporaryEnd.size() <= LongestName)
+        return Concat('.', targetName, Saving);
+    // FNV-1a, which is the same in every build and every run.
+    std::uint64_t hash = 14695981039346656037U;
+    for (const char c : targetName)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211U;
+    std::string hex;
+    for (int shift = 60; shift >= 0; shift -= 4)
+        hex += "0123456789abcdef"[(hash >> shift) & 0xF];
+    return Concat('.', targetName.substr(0, KeptOfLongName), '~', hex, Saving);
+}
+
+bool IsTemporaryOf(std::string_view name, std::string_view stem) {
+    if (!name.starts_with(stem) || !name.ends_with(TemporaryEnd))
+        return false;
+    const std::string_view number = name.substr(stem.size(), name.size() - stem.size() - TemporaryEnd.size());
+    return !number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool SameFile(int descriptor, const std::string& path) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(descriptor, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// Removes the temporary files of a target that no save holds any more. A lock is released when its
+// program ends, however it ends; so a locked one is a save under way, in this program or another.
+// Housekeeping, which never fails the save.
+void RemoveLeftovers(const fs::path& folder, std::string_view stem) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!IsTemporaryOf(name, stem))
+            continue;
+        const std::string path = entry->path().string();
+        const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0)
+            continue;
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && SameFile(descriptor, path))
+            ::unlink(path.c_str());
+        ::close(descriptor);
+    }
+}
+
+// A new file, locked; -1 when the name is taken, or when another save removed the file before the lock
+// was held.
+int CreateLocked(const std::string& path) {
+    constexpr mode_t Everyone = 0666; // less the user's mask, as for any new file
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Everyone);
+    if (descriptor < 0) {
+        if (errno == EEXIST)
+            return -1;
+        throw Error::System(errno);
+    }
+    const int locked = ::flock(descriptor, LOCK_EX | LOCK_NB);
+    if (locked == 0 ? SameFile(descriptor, path) : errno != EWOULDBLOCK)
+        return descriptor; // a system without locks keeps leftovers, as it always has
+    ::close(descriptor);
+    return -1;
+}
+
+// A stream of its own over the descriptor, which stays open.
+std::FILE* OpenDescriptor(int descriptor) {
+    const int own = ::dup(descriptor);
+    std::FILE* file = own < 0 ? nullptr : ::fdopen(own, "wb");
+    if (!file) {
+        const int error = errno;
+        if (own >= 0)
+            ::close(own);
+        throw Error::System(error);
+    }
+    return file;
+}
+
+void SyncFolder(const fs::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
 }
 
 } // namespace
@@ -139,8 +235,16 @@ void FileWriter::WriteThrough(std::string_view bytes) {
     }
 }
 
-void FileWriter::FlushAndClose() {
+void FileWriter::FlushAndClose(Flush flush) {
     WriteThrough({});
+    if (flush == Flush::ToDisk) {
+        BeginFileOperation(FileOperation::Sync, mPath);
+        if (::fsync(::fileno(mFile.get())) != 0) {
+            mFailure = errno;
+            mFile.reset();
+            throw Error::System(mFailure);
+        }
+    }
     FileHandle file = std::move(mFile);
     BeginFileOperation(FileOperation::Close, mPath);
     if (std::fclose(file.release()) != 0)
@@ -177,7 +281,8 @@ FileOverwriter::FileOverwriter(std::string_view path, std::uint64_t offset)
         throw Error::System(errno);
 }
 
-FileSaver::FileSaver(std::string_view path, LetterCase nameCase) : FileWriter(path, nameCase) {
+FileSaver::FileSaver(std::string_view path, LetterCase nameCase, Flush flush)
+    : FileWriter(path, nameCase), mFlush(flush) {
     if (mPath.empty())
         throw Error::System(ENOENT);
     const fs::path target = FollowLinks(mPath);
@@ -187,12 +292,19 @@ FileSaver::FileSaver(std::string_view path, LetterCase nameCase) : FileWriter(pa
     if (fs::exists(status))
         std::fclose(Open(mPath, "r+b")); // renaming would not ask whether this user may write the file
 
-    for (int attempt = 0; !mFile; ++attempt) {
-        mTemporary = (target.parent_path() / Concat(".saving-", attempt, ".tmp")).string();
-        if (std::FILE* file = std::fopen(mTemporary.c_str(), "wbx"))
-            Adopt(file);
-        else if (errno != EEXIST)
-            throw Error::System(errno);
+    const fs::path folder = target.parent_path();
+    const std::string stem = TemporaryStem(target.filename().string());
+    RemoveLeftovers(folder, stem);
+    for (int attempt = 0; mLock < 0; ++attempt) {
+        mTemporary = (folder / Concat(stem, attempt, TemporaryEnd)).string();
+        mLock = CreateLocked(mTemporary);
+    }
+    try {
+        Adopt(OpenDescriptor(mLock));
+    } catch (const Error&) {
+        ::unlink(mTemporary.c_str());
+        ::close(mLock);
+        throw;
     }
     if (fs::exists(status))
         fs::permissions(mTemporary, status.permissions(), ignored);
@@ -202,16 +314,21 @@ FileSaver::~FileSaver() {
     mFile.reset();
     if (!mTemporary.empty())
         std::remove(mTemporary.c_str());
+    if (mLock >= 0)
+        ::close(mLock);
 }
 
 void FileSaver::Commit() {
-    FlushAndClose();
+    FlushAndClose(mFlush);
     BeginFileOperation(FileOperation::Rename, mPath);
     std::error_code error;
     fs::rename(mTemporary, mPath, error);
     if (error)
         throw Error::System(error.value());
     mTemporary.clear();
+    // The new file is in place by now; a folder that cannot be flushed only makes it less sure to stay.
+    if (mFlush == Flush::ToDisk)
+        SyncFolder(fs::path(mPath).parent_path());
 }
 
 } // namespace platform

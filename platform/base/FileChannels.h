@@ -12,6 +12,11 @@
 // Error with the system's number and description.
 namespace platform {
 
+// Whether a writer waits, at its close, until the content is on the disk, so that it survives a power loss.
+// That costs an export nearly as much again as the export itself, so it is for what a person typed or
+// chose, which nothing can make again.
+enum class Flush { No, ToDisk };
+
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -65,7 +70,7 @@ protected:
     ~FileWriter() = default;
 
     void Adopt(std::FILE* file);
-    void FlushAndClose();
+    void FlushAndClose(Flush flush = Flush::No);
 
     std::string mPath;
     FileHandle mFile;
@@ -84,7 +89,7 @@ public:
     ~FileAppender();
 
     // Throws when anything that was written did not reach the file.
-    void Close() { FlushAndClose(); }
+    void Close(Flush flush = Flush::No) { FlushAndClose(flush); }
 
     // After a failure: cuts what this appender added back to just after its last CR LF, so that the file
     // ends in a whole line. What the file held before is kept. Never throws.
@@ -105,15 +110,23 @@ public:
 
 // Replaces a file whole. The content goes to a temporary file beside it, and only Commit puts that in the
 // target's place, keeping the target's permissions and links to it; until then the target is untouched.
+// Flushed, it puts the content on the disk before the rename and the folder after it, so that the target
+// is the old file or the new one whole after a power loss too.
+//
+// The temporary file is hidden and named after the target, ".Notes.txt.saving-0.tmp", and locked while it
+// is written. One that a killed program left is unlocked, and the next save of the same target removes it.
 class FileSaver : public FileWriter {
 public:
-    explicit FileSaver(std::string_view path, LetterCase nameCase = LetterCase::Ignored);
+    explicit FileSaver(std::string_view path, LetterCase nameCase = LetterCase::Ignored,
+                       Flush flush = Flush::No);
     ~FileSaver();
 
     void Commit();
 
 private:
+    Flush mFlush;
     std::string mTemporary;
+    int mLock = -1; // the temporary file's own descriptor, which holds the lock until the rename
 };
 
 } // namespace platform

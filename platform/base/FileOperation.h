@@ -5,7 +5,18 @@
 
 namespace platform {
 
-enum class FileOperation { OpenToRead, Read, OpenToWrite, Write, Close, Rename, Remove, MakeFolder, List };
+enum class FileOperation {
+    OpenToRead,
+    Read,
+    OpenToWrite,
+    Write,
+    Sync,
+    Close,
+    Rename,
+    Remove,
+    MakeFolder,
+    List
+};
 
 // Asked before each operation; it answers 0 to let it happen, or the errno with which it is to fail.
 // Tests set one to break the file system; an empty one is removed.

@@ -33,14 +33,14 @@ std::string Begin(FileOperation operation, std::string_view path) {
     return resolved;
 }
 
-void AppendWhole(const std::string& path, std::initializer_list<std::string_view> pieces) {
+void AppendWhole(const std::string& path, std::initializer_list<std::string_view> pieces, Flush flush) {
     std::error_code missing;
     const std::uintmax_t sizeBefore = fs::file_size(path, missing);
     FileAppender file(path, LetterCase::Counts);
     try {
         for (const std::string_view piece : pieces)
             file.Write(piece);
-        file.Close();
+        file.Close(flush);
     } catch (const Error&) {
         std::error_code ignored;
         if (missing)
@@ -85,12 +85,12 @@ std::string ReadFile(std::string_view path, LetterCase nameCase) {
 }
 
 void SaveFile(std::string_view path, std::initializer_list<std::string_view> pieces, SaveMode mode,
-              LetterCase nameCase) {
+              LetterCase nameCase, Flush flush) {
     if (mode == SaveMode::Append) {
-        AppendWhole(ResolvePath(path, nameCase), pieces);
+        AppendWhole(ResolvePath(path, nameCase), pieces, flush);
         return;
     }
-    FileSaver file(path, nameCase);
+    FileSaver file(path, nameCase, flush);
     for (const std::string_view piece : pieces)
         file.Write(piece);
     file.Commit();

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/FileChannels.h"
 #include "platform/base/NameIndex.h"
 
 // Whole files and folders. Paths are resolved as in Paths.h. The questions answer false when they cannot
@@ -24,7 +25,8 @@ enum class SaveMode { Replace, Append };
 
 // Writes the pieces one after the other. When it fails, the file is as it was before.
 void SaveFile(std::string_view path, std::initializer_list<std::string_view> pieces,
-              SaveMode mode = SaveMode::Replace, LetterCase nameCase = LetterCase::Ignored);
+              SaveMode mode = SaveMode::Replace, LetterCase nameCase = LetterCase::Ignored,
+              Flush flush = Flush::No);
 
 // Puts `addition` between the first `keptSize` bytes of a file and the `ending` that follows them, at the
 // cost of the addition alone. False when no file of that size is there. When it fails, the file is as it was.

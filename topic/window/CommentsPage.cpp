@@ -99,7 +99,8 @@ void CommentsPage::Save() {
     const bool mayWrite = mHoldsFile || !PathExists(CommentsFile);
     const auto write = [this] {
         CarryOn([this] { MakeFolder(FolderOf(CommentsFile)); });
-        SaveFile(CommentsFile, {txtComments->Text(), CrLf});
+        SaveFile(CommentsFile, {txtComments->Text(), CrLf}, SaveMode::Replace, LetterCase::Ignored,
+                 Flush::ToDisk);
     };
     if (mayWrite && CarryOn(write)) {
         mHoldsFile = true;

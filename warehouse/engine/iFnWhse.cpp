@@ -90,7 +90,7 @@ void iFnWhse::SetConjecture(int conjectureIndex, int whseColumnIndex) {
     else if (conjectureIndex == ConjectureB)
         mColumnB = whseColumnIndex;
     const std::string path = mContext.DataFile(ConjectureFileName);
-    if (!mContext.NewFile().Save(Concat(mColumnA, Tab, mColumnB), path))
+    if (!mContext.NewFile().Save(Concat(mColumnA, Tab, mColumnB), path, false, Flush::ToDisk))
         return respond("Unable to save the Conjecture columns data to " + path);
     respond("Conjecture columns saved");
     mContext.Events.ConjectureChanged();

@@ -1,4 +1,7 @@
 #include <filesystem>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 
@@ -6,6 +9,7 @@
 #include "platform/base/FileChannels.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
+#include "platform/base/Text.h"
 #include "tests/support/FileFaults.h"
 #include "tests/support/TempFolder.h"
 
@@ -67,19 +71,41 @@ TEST(Files, AreExtendedBeforeTheirEndingOrNotAtAll) {
 TEST(Files, AFailedSaveLeavesTheOldFileAndNoOther) {
     const support::TempFolder folder;
     const std::string big(300'000, 'x');
-    for (const SaveMode mode : {SaveMode::Replace, SaveMode::Append}) {
+    const struct {
+        SaveMode Mode;
+        Flush Flushing;
+    } cases[] = {{SaveMode::Replace, Flush::No},
+                 {SaveMode::Append, Flush::No},
+                 {SaveMode::Replace, Flush::ToDisk},
+                 {SaveMode::Append, Flush::ToDisk}};
+    for (const auto& each : cases) {
+        const SaveMode mode = each.Mode;
         const std::string expected = (mode == SaveMode::Append ? "old" : "") + big + "end";
         bool saved = false;
         support::FailEachFileOperation(
             [&] { folder.Write("f", "old"); },
-            [&] { saved = CarryOn([&] {
-                      SaveFile(folder.Path("f"), {big, "end"}, mode);
-                  }); },
+            [&] {
+                saved = CarryOn([&] {
+                    SaveFile(folder.Path("f"), {big, "end"}, mode, LetterCase::Ignored, each.Flushing);
+                });
+            },
             [&](bool struck) {
                 EXPECT_NE(saved, struck);
                 EXPECT_TRUE(folder.Read("f") == (struck ? "old" : expected));
                 EXPECT_THAT(folder.Files(), ElementsAre("f"));
             });
+    }
+}
+
+TEST(Files, OnlyASaveThatIsToBeFlushedWaitsForTheDisk) {
+    const support::TempFolder folder;
+    const support::FileFaults unflushable(FileOperation::Sync, "f", EIO);
+    for (const SaveMode mode : {SaveMode::Replace, SaveMode::Append}) {
+        folder.Write("f", "old");
+        EXPECT_THROW(SaveFile(folder.Path("f"), {"new"}, mode, LetterCase::Ignored, Flush::ToDisk), Error);
+        EXPECT_EQ(folder.Read("f"), "old");
+        SaveFile(folder.Path("f"), {"new"}, mode);
+        EXPECT_THAT(folder.Read("f"), testing::EndsWith("new"));
     }
 }
 
@@ -122,6 +148,55 @@ TEST(Files, ASaveShowsNothingBeforeItsCommitAndNeverCommitsAGap) {
     }
     EXPECT_THROW(saver.Commit(), Error);
     EXPECT_EQ(folder.Read("f"), "old");
+}
+
+// The temporary files of a save in a child that is killed before its commit.
+std::vector<std::string> KilledSave(const support::TempFolder& folder, const std::string& name) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        FileSaver file(folder.Path(name));
+        file.Write(std::string(300'000, 'x'));
+        ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    std::vector<std::string> left = folder.Files();
+    std::erase_if(left, [&](const std::string& file) { return file == name; });
+    return left;
+}
+
+TEST(Files, TheNextSaveOfATargetRemovesWhatAKilledSaveOfItLeft) {
+    const support::TempFolder folder;
+    const std::string longName = std::string(250, 'n') + ".txt";
+    for (const std::string& name : {"f"s, longName}) {
+        folder.Write(name, "old");
+        ASSERT_EQ(KilledSave(folder, name).size(), 1);
+        EXPECT_EQ(folder.Read(name), "old");
+        if (name == "f")
+            folder.Write(".f.saving-17.tmp", "older"); // whatever its number
+        SaveFile(folder.Path(name), {"new"});
+        EXPECT_THAT(folder.Files(), ElementsAre(name)) << name.size();
+        folder.Remove(name);
+    }
+
+    // Not those of another target, nor one that a save under way holds, nor what merely looks alike.
+    folder.Write("g", "old");
+    const std::vector<std::string> others = KilledSave(folder, "g");
+    const std::vector<std::string> unlike = {".f.saving-.tmp", ".f.saving-1x.tmp", ".ff.saving-0.tmp",
+                                             "f.saving-0.tmp"};
+    for (const std::string& name : unlike)
+        folder.Write(name, "");
+    FileSaver underWay(folder.Path("f"));
+    underWay.Write("first");
+    SaveFile(folder.Path("f"), {"second"});
+    std::vector<std::string> expected = {".f.saving-0.tmp", "f", "g"};
+    expected.insert(expected.end(), others.begin(), others.end());
+    expected.insert(expected.end(), unlike.begin(), unlike.end());
+    std::ranges::sort(expected);
+    EXPECT_EQ(folder.Files(), expected);
+    underWay.Commit();
+    EXPECT_EQ(folder.Read("f"), "first");
 }
 
 TEST(Files, ASaveKeepsLinksAndPermissionsAndRefusesWhatIsNotWritable) {
