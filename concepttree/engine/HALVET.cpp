@@ -101,7 +101,7 @@ std::string StemText(std::string_view text, const Yield& yield) {
 std::string CleanText(std::string_view text, bool stripDigits) {
     std::string clean(text);
     std::erase_if(clean, [stripDigits](char c) {
-        const bool isLetter = ToLower(c) >= 'a' && ToLower(c) <= 'z';
+        const bool isLetter = ToAsciiLower(c) >= 'a' && ToAsciiLower(c) <= 'z';
         const bool isDigit = c >= '0' && c <= '9';
         return !isLetter && c != ' ' && (stripDigits || !isDigit);
     });

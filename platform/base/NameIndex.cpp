@@ -68,12 +68,24 @@ std::optional<NameIndex::Id> NameIndex::Find(std::string_view name, std::uint32_
     return id == Unused ? std::nullopt : std::optional(id);
 }
 
-// FNV-1a, with the high half folded in because the low bits choose the slot.
+// FNV-1a, with the high half folded in because the low bits choose the slot. Without regard to case it
+// hashes the folded name, and folds inline as long as the name is ASCII.
 std::uint32_t NameIndex::HashOf(std::string_view name) const {
     std::uint64_t hash = 0xCBF29CE484222325;
-    for (const char c : name) {
-        hash ^= static_cast<unsigned char>(mLetterCase == LetterCase::Counts ? c : ToLower(c));
+    const auto add = [&hash](char c) {
+        hash ^= static_cast<unsigned char>(c);
         hash *= 0x100000001B3;
+    };
+    if (mLetterCase == LetterCase::Counts) {
+        std::ranges::for_each(name, add);
+    } else {
+        for (size_t at = 0; at < name.size(); ++at) {
+            if (static_cast<unsigned char>(name[at]) >= 0x80) {
+                std::ranges::for_each(FoldCase(name.substr(at)), add);
+                break;
+            }
+            add(ToAsciiLower(name[at]));
+        }
     }
     return static_cast<std::uint32_t>(hash ^ (hash >> 32));
 }

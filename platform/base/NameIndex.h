@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+#include "platform/base/LetterCase.h"
 
-enum class LetterCase { Counts, Ignored };
+namespace platform {
 
 // Numbers distinct texts from 0 in the order they are first added, so that big tables can work on numbers.
 // It keeps its own copy of each text, in the spelling first seen.

@@ -26,7 +26,7 @@ size_t SkipOneOf(std::string_view text, size_t at, std::string_view characters) 
 }
 
 Reading ReadRadixLiteral(std::string_view text) {
-    const char letter = text.size() > 2 ? ToUpper(text[1]) : '\0';
+    const char letter = text.size() > 2 ? ToAsciiUpper(text[1]) : '\0';
     if (letter != 'H' && letter != 'O')
         return {};
     std::uint64_t value = 0;
@@ -78,7 +78,7 @@ std::string TextWithDigits(double value, int significantDigits) {
                     .ptr;
     std::string text(buffer.data(), end);
     for (char& c : text)
-        c = ToUpper(c);
+        c = ToAsciiUpper(c);
     return text;
 }
 

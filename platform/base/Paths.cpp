@@ -41,6 +41,29 @@ std::string SpellingIn(const fs::path& folder, const std::string& name) {
     return found.empty() ? name : found;
 }
 
+// As MatchesPattern, but with regard to case.
+bool MatchesExactly(std::string_view name, std::string_view pattern) {
+    size_t n = 0;
+    size_t p = 0;
+    size_t afterStar = None;
+    size_t starEnd = 0; // how much of the name the last star has taken
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            afterStar = ++p;
+            starEnd = n;
+        } else if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+            ++p;
+            ++n;
+        } else if (afterStar != None) {
+            p = afterStar;
+            n = ++starEnd;
+        } else {
+            return false;
+        }
+    }
+    return pattern.find_first_not_of('*', p) == None;
+}
+
 } // namespace
 
 bool HasFolder(std::string_view path) {
@@ -81,27 +104,7 @@ bool IsValidName(std::string_view name) {
 }
 
 bool MatchesPattern(std::string_view name, std::string_view pattern) {
-    if (pattern == "*.*")
-        return true;
-    size_t n = 0;
-    size_t p = 0;
-    size_t afterStar = None;
-    size_t starEnd = 0; // how much of the name the last star has taken
-    while (n < name.size()) {
-        if (p < pattern.size() && pattern[p] == '*') {
-            afterStar = ++p;
-            starEnd = n;
-        } else if (p < pattern.size() && (pattern[p] == '?' || ToLower(pattern[p]) == ToLower(name[n]))) {
-            ++p;
-            ++n;
-        } else if (afterStar != None) {
-            p = afterStar;
-            n = ++starEnd;
-        } else {
-            return false;
-        }
-    }
-    return pattern.find_first_not_of('*', p) == None;
+    return pattern == "*.*" || MatchesExactly(FoldCase(name), FoldCase(pattern));
 }
 
 std::string ResolvePath(std::string_view path, LetterCase lastComponent) {

@@ -1,7 +1,5 @@
 #include "platform/base/Text.h"
 
-#include <algorithm>
-
 namespace platform {
 
 std::vector<std::string_view> Split(std::string_view text, std::string_view delimiter) {
@@ -35,33 +33,6 @@ std::string_view TrimEnding(std::string_view text, std::string_view ending) {
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
     return Join(Split(text, from), to);
-}
-
-std::string ToLower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        c = ToLower(c);
-    return lower;
-}
-
-std::string ProperCase(std::string_view text) {
-    std::string proper(text);
-    bool atStart = true;
-    for (char& c : proper) {
-        c = atStart ? ToUpper(c) : ToLower(c);
-        atStart = c == ' ' || c == '\0' || (c >= '\t' && c <= '\r');
-    }
-    return proper;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return ToLower(x) == ToLower(y); });
-}
-
-bool LessNoCase(std::string_view a, std::string_view b) {
-    return std::ranges::lexicographical_compare(a, b, [](char x, char y) {
-        return static_cast<unsigned char>(ToLower(x)) < static_cast<unsigned char>(ToLower(y));
-    });
 }
 
 } // namespace platform

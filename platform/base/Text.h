@@ -6,8 +6,9 @@
 #include <string_view>
 #include <vector>
 
-// Texts are bytes: nothing here transcodes, and letter case means ASCII letters only. A returned view
-// points into the argument.
+#include "platform/base/LetterCase.h"
+
+// Texts are bytes: nothing here transcodes. A returned view points into the argument.
 namespace platform {
 
 inline constexpr std::string_view CrLf = "\r\n";
@@ -89,18 +90,12 @@ std::string_view TrimEnding(std::string_view text, std::string_view ending);
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
-constexpr char ToLower(char c) {
+// For the letters of numbers and of the formats, which are A to Z.
+constexpr char ToAsciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
-constexpr char ToUpper(char c) {
+constexpr char ToAsciiUpper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
-std::string ToLower(std::string_view text);
-
-// Upper case at the start and after white space or a NUL, lower case elsewhere.
-std::string ProperCase(std::string_view text);
-
-bool EqualsNoCase(std::string_view a, std::string_view b);
-bool LessNoCase(std::string_view a, std::string_view b);
 
 } // namespace platform

@@ -19,9 +19,9 @@ constexpr unsigned char Byte(char c) {
     return static_cast<unsigned char>(c);
 }
 
-// How long the well-formed sequence at the start of `text` is; 0 when there is none. No overlong forms,
-// surrogates or code points above U+10FFFF.
-size_t SequenceLength(std::string_view text) {
+} // namespace
+
+size_t Utf8SequenceLength(std::string_view text) {
     const unsigned char lead = Byte(text.front());
     if (lead < 0x80)
         return 1;
@@ -57,18 +57,25 @@ char32_t CodePoint(std::string_view sequence) {
     return point;
 }
 
-void AppendUtf8(std::string& text, char16_t point) {
+void AppendUtf8(std::string& text, char32_t point) {
     if (point < 0x80) {
         text += static_cast<char>(point);
     } else if (point < 0x800) {
         text += static_cast<char>(0xC0 | (point >> 6));
         text += static_cast<char>(0x80 | (point & 0x3F));
-    } else {
+    } else if (point < 0x10000) {
         text += static_cast<char>(0xE0 | (point >> 12));
+        text += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (point & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (point >> 18));
+        text += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
         text += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
         text += static_cast<char>(0x80 | (point & 0x3F));
     }
 }
+
+namespace {
 
 std::optional<char> ToWindows1252(char32_t point) {
     if (point < 0x80 || (point >= 0xA0 && point <= 0xFF))
@@ -92,7 +99,7 @@ bool IsUtf8(std::string_view bytes) {
                 continue;
             }
         }
-        const size_t length = SequenceLength(bytes);
+        const size_t length = Utf8SequenceLength(bytes);
         if (length == 0)
             return false;
         bytes.remove_prefix(length);
@@ -116,7 +123,7 @@ std::optional<std::string> Utf8ToWindows1252(std::string_view text) {
     std::string bytes;
     bytes.reserve(text.size());
     while (!text.empty()) {
-        const size_t length = SequenceLength(text);
+        const size_t length = Utf8SequenceLength(text);
         const std::optional<char> byte =
             length == 0 ? std::nullopt : ToWindows1252(CodePoint(text.substr(0, length)));
         if (!byte)

@@ -14,6 +14,15 @@ enum class Encoding { Utf8, Windows1252 };
 
 bool IsUtf8(std::string_view bytes);
 
+// How long the well-formed UTF-8 sequence at the start of `text` is; 0 when there is none. No overlong
+// forms, surrogates or code points above U+10FFFF.
+size_t Utf8SequenceLength(std::string_view text);
+
+// The code point of one well-formed sequence.
+char32_t CodePoint(std::string_view sequence);
+
+void AppendUtf8(std::string& text, char32_t point);
+
 inline Encoding EncodingOf(std::string_view bytes) {
     return IsUtf8(bytes) ? Encoding::Utf8 : Encoding::Windows1252;
 }

@@ -40,8 +40,12 @@ TEST(Files, AreFoundWithoutRegardToCaseUnlessAskedOtherwise) {
     folder.Write("Data/notes.TXT", "old");
     folder.Write("Data/B", "upper");
     folder.Write("Data/b", "lower");
+    folder.Write("Data/\xC3\x89lan.txt", "UTF-8");
+    folder.Write("Data/\xC9t\xE9", "Windows-1252");
 
     EXPECT_EQ(ReadFile(folder.Path() + "\\DATA\\b"), "lower");
+    EXPECT_EQ(ReadFile(folder.Path("data/\xC3\xA9LAN.TXT")), "UTF-8");
+    EXPECT_EQ(ReadFile(folder.Path("data/\xE9T\xC9")), "Windows-1252");
     SaveFile(folder.Path("data/Notes.txt"), {"new"});
     EXPECT_EQ(folder.Read("Data/notes.TXT"), "new");
 
@@ -51,7 +55,8 @@ TEST(Files, AreFoundWithoutRegardToCaseUnlessAskedOtherwise) {
     std::vector<std::string> names;
     for (const FolderEntry& entry : ListFolder(folder.Path("DATA")))
         names.push_back(entry.IsHidden ? "hidden" : entry.Name);
-    EXPECT_THAT(names, ElementsAre("hidden", "B", "b", "Notes.txt", "notes.TXT"));
+    EXPECT_THAT(names,
+                ElementsAre("hidden", "B", "b", "Notes.txt", "notes.TXT", "\xC3\x89lan.txt", "\xC9t\xE9"));
 }
 
 TEST(Files, AreExtendedBeforeTheirEndingOrNotAtAll) {
