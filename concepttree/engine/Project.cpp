@@ -5,7 +5,6 @@
 #include <cerrno>
 
 #include "concepttree/engine/Build.h"
-#include "concepttree/engine/General.h"
 #include "concepttree/engine/ListInput.h"
 #include "platform/base/FileChannels.h"
 #include "platform/base/Numbers.h"
@@ -100,17 +99,22 @@ StoredProject ReadProject(const std::string& path, const std::function<void(size
     return project;
 }
 
-void WriteProject(const StoredProject& project, const std::string& path) {
+void WriteProject(const StoredProject& project, const std::string& path, std::vector<std::string>& made) {
     const ProjectState& state = project.State;
     // Opened first, so that a place where it cannot go is found out before anything has changed.
     FileSaver file = OnFile(path, [&] { return FileSaver(path, LetterCase::Counts, Flush::ToDisk); });
-    WriteWordList(state.gvarStopwords, JoinPath(state.gstrProjDir, StopwordsFile), LetterCase::Ignored);
-    WriteWordList(state.gvarGowords, JoinPath(state.gstrProjDir, GowordsFile), LetterCase::Ignored);
-    WriteResultFile(*state.gvlrHash, ResultFileIn(state.gstrProjDir));
+    for (const auto& [words, name] :
+         {std::pair{&state.gvarStopwords, StopwordsFile}, {&state.gvarGowords, GowordsFile}}) {
+        made.push_back(JoinPath(state.gstrProjDir, name));
+        WriteWordList(*words, made.back(), LetterCase::Ignored);
+    }
+    made.push_back(ResultFileIn(state.gstrProjDir));
+    WriteResultFile(*state.gvlrHash, made.back());
     OnFile(path, [&] {
         file.Write(ProjectFileText(project));
         file.Commit();
     });
+    made.push_back(path);
 }
 
 std::string MakeProjectFolder(const std::string& programFolder, const std::string& name) {
@@ -127,12 +131,18 @@ std::string MakeProjectFolder(const std::string& programFolder, const std::strin
     return JoinPath(folder, "");
 }
 
-Failures CopyTexts(const std::string& source, const std::string& target, const Yield& yield) {
+Failures CopyTexts(const std::string& source, const std::string& target, const Yield& yield,
+                   std::vector<std::string>& made) {
     Failures failures;
     failures.Try([&] {
-        OnFile(target, [&] { MakeFolder(target); });
-        for (const FolderEntry& text : ListTexts(source))
-            failures.Try([&] { OnFile(text.Path, [&] { CopyText(text, target, yield); }); });
+        if (OnFile(target, [&] { return MakeFolder(target); }))
+            made.push_back(target);
+        for (const FolderEntry& text : ListTexts(source)) {
+            failures.Try([&] {
+                OnFile(text.Path, [&] { CopyText(text, target, yield); });
+                made.push_back(JoinPath(target, text.Name));
+            });
+        }
     });
     return failures;
 }
@@ -146,9 +156,15 @@ bool DiscardIfNeverSaved(const ProjectState& project) {
             return !entry.IsFolder && MatchesPattern(entry.Name, "*.prj");
         });
     });
-    if (discard)
-        DeleteFolder(project.gstrProjDir);
-    return discard;
+    if (!discard)
+        return false;
+    // Newest first, so that a folder comes after what it holds; one that holds anything else stays.
+    for (auto made = project.Made.rbegin(); made != project.Made.rend(); ++made) {
+        if (made->starts_with(project.gstrProjDir))
+            CarryOn([&] { RemovePath(*made); });
+    }
+    CarryOn([&] { RemovePath(project.gstrProjDir); });
+    return true;
 }
 
 } // namespace concepttree

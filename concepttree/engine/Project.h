@@ -31,6 +31,7 @@ struct ProjectState {
     Words gvarStopwords;
     Words gvarGowords;
     std::shared_ptr<const VLRecord> gvlrHash = std::make_shared<VLRecord>(); // replaced, never changed
+    std::vector<std::string> Made; // the files and folders that this program put into the project folder
 };
 
 struct StoredProject {
@@ -41,16 +42,20 @@ struct StoredProject {
 // Tells `progress` the number of each of the four files before it is read.
 StoredProject ReadProject(const std::string& path, const std::function<void(size_t file)>& progress);
 
-// The project file takes its place last, so it is as it was after any failure.
-void WriteProject(const StoredProject& project, const std::string& path);
+// The project file takes its place last, so it is as it was after any failure. Each file it has written,
+// also before a failure, is added to `made`.
+void WriteProject(const StoredProject& project, const std::string& path, std::vector<std::string>& made);
 
 // Makes the folder of a new project under Projects and gives its path. It never takes over one that exists.
 std::string MakeProjectFolder(const std::string& programFolder, const std::string& name);
 
-// Copies the texts of `source` into `target`, which it makes.
-Failures CopyTexts(const std::string& source, const std::string& target, const Yield& yield);
+// Copies the texts of `source` into `target`, which it makes; adds the folder and each copy to `made`.
+Failures CopyTexts(const std::string& source, const std::string& target, const Yield& yield,
+                   std::vector<std::string>& made);
 
-// Deletes the folder of a project that has no project file, there or elsewhere; false when it is spared.
+// For a project that has no project file, there or elsewhere: removes what the program put into the
+// project folder, and then the folder if nothing else is in it. What the user put there, such as an export,
+// stays. False when the project is spared.
 bool DiscardIfNeverSaved(const ProjectState& project);
 
 } // namespace concepttree

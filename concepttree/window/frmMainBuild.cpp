@@ -66,7 +66,10 @@ void frmMain::Build() {
 
     gvlrHash = std::make_shared<VLRecord>(std::move(result->Table));
     glngArchiveSize = Kilobytes(result->TextBytes);
-    if (!result->Problems.Try([this] { WriteResultFile(*gvlrHash, ResultFileIn(gstrProjDir)); }))
+    const std::string resultFile = ResultFileIn(gstrProjDir);
+    if (result->Problems.Try([&] { WriteResultFile(*gvlrHash, resultFile); }))
+        Made.push_back(resultFile);
+    else
         MarkModified();
     PropogateForms();
     if (result->Problems.Any())

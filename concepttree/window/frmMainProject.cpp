@@ -28,8 +28,8 @@ void frmMain::StartNewProject() {
         if (project->CopyFrom) {
             staMain->ShowText("Copying Text Files...");
             // Exit waits for the copies: the user may yet save the project, which would then lack texts.
-            const Failures failures =
-                CopyTexts(*project->CopyFrom, gstrArchiveDir, [this] { mHost.RunMessages(); });
+            const Failures failures = CopyTexts(
+                *project->CopyFrom, gstrArchiveDir, [this] { mHost.RunMessages(); }, Made);
             staMain->ShowIdle();
             if (failures.Any())
                 ShowFailure(mHost, "Some texts could not be copied.", failures.Text());
@@ -76,7 +76,7 @@ bool frmMain::SaveProject(const std::string& path, const std::string& fileName) 
         state.gstrProjMDate = Stamp::Now().Text();
         state.gstrProjDesc = ReplaceAll(gstrProjDesc, CrLf, "");
         state.gblnSaved = true;
-        WriteProject(saved, path);
+        WriteProject(saved, path, Made);
         ProjectState::operator=(std::move(state));
         SetCaption(mOverview->lblModified, "Last Modified: " + gstrProjMDate);
         EnableCommands();

@@ -65,6 +65,7 @@ TEST_F(FilesTest, WordListsTakeAnySeparator) {
 
 TEST_F(FilesTest, AProjectIsTenLinesAndThreeFilesInItsFolder) {
     const std::string home = folder.MakeFolder("a, b") + '/';
+    std::vector<std::string> made;
     WriteProject({{.gstrProjDir = home,
                    .gstrProjName = "Name",
                    .gstrProjAuth = "\"Doe\", Jane",
@@ -77,7 +78,9 @@ TEST_F(FilesTest, AProjectIsTenLinesAndThreeFilesInItsFolder) {
                    .gvarGowords = {"z", "a"},
                    .gvlrHash = std::make_shared<VLRecord>(table)},
                   ListMode::Stopwords},
-                 folder.Path("p.prj"));
+                 folder.Path("p.prj"), made);
+    EXPECT_THAT(made, ElementsAre(home + "stopwords.txt", home + "gowords.txt", home + "encoded_halvet.txt",
+                                  folder.Path("p.prj")));
     EXPECT_EQ(folder.Read("p.prj"), Lines({home, "Name", "\"Doe\", Jane", "pasted line", "then", "now",
                                            "/texts/", " 1 ", " 12 ", "-3 "}));
     EXPECT_EQ(folder.Read("a, b/stopwords.txt"), "");
@@ -86,7 +89,7 @@ TEST_F(FilesTest, AProjectIsTenLinesAndThreeFilesInItsFolder) {
     const StoredProject read = ReadProject(folder.Path("p.prj"), [](size_t) {});
     EXPECT_EQ(read.State.gstrSaveDir + '|' + read.State.gstrSaveFile, folder.Path() + "/|p.prj");
     folder.Write("a, b/gowords.txt", "");
-    WriteProject(read, folder.Path("again.prj"));
+    WriteProject(read, folder.Path("again.prj"), made);
     EXPECT_EQ(folder.Read("again.prj"), folder.Read("p.prj"));
     EXPECT_EQ(folder.Read("a, b/gowords.txt"), Lines({"z", "a"}));
     EXPECT_THAT(ConceptsOf(*read.State.gvlrHash), ElementsAre("cat", "a"));
@@ -109,7 +112,10 @@ TEST_F(FilesTest, CopiesKeepTheirNamesAndStayInTheirFolder) {
     const std::string large(300'000, 'x');
     for (const char* name : {"A.txt", "a.txt", ".hidden", "sub/b", "x\\..\\..\\out"})
         folder.Write(Concat("from/", name), large);
-    const Failures failures = CopyTexts(folder.Path("from"), folder.Path("to"), [] {});
+    std::vector<std::string> made;
+    const Failures failures = CopyTexts(
+        folder.Path("from"), folder.Path("to"), [] {}, made);
+    EXPECT_THAT(made, ElementsAre(folder.Path("to"), folder.Path("to/A.txt"), folder.Path("to/a.txt")));
     EXPECT_THAT(failures.Text(), HasSubstr("out: The name holds a folder separator"));
     EXPECT_EQ(DeleteFolder(folder.Path("from")), 0);
     EXPECT_THAT(folder.Files(), ElementsAre("to/A.txt", "to/a.txt"));

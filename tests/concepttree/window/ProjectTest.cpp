@@ -1,6 +1,7 @@
 #include <QAction>
 
 #include "tests/concepttree/window/Builder.h"
+#include "tests/support/FileFaults.h"
 
 namespace concepttree {
 namespace {
@@ -95,6 +96,41 @@ TEST_F(ProjectTest, CancelAndAFailedSaveStopNewAndOpenButACancelledSaveDoesNot) 
     EXPECT_EQ(Snapshot(), before);
     EXPECT_TRUE(Create("Two"));
     EXPECT_TRUE(Folder.Has("Projects/One"));
+}
+
+TEST_F(ProjectTest, DecliningToSaveTakesBackOnlyWhatTheProgramPutIntoTheProjectFolder) {
+    Create("One");
+    // Each export dialog proposes the project folder; the user only adds a name, here even one of the
+    // program's own.
+    Do("cmdExportDUVRAN", "Projects/One/table.txt");
+    Press("cmdAddAllGW");
+    Do("cmdExportGW", "Projects/One/gowords.txt");
+    Do("cmdExportDUVRAN", "Projects/One/table.txt");
+    ASSERT_EQ(Requests.size(), 3);
+    EXPECT_EQ(Requests[0].Start, Folder.Path("Projects/One/"));
+    EXPECT_EQ(Requests[1].Start, Folder.Path("Projects/One/"));
+    EXPECT_EQ(Requests[2].Start, Folder.Path("Projects/One/table.txt"));
+    const std::string table = Folder.Read("Projects/One/table.txt");
+
+    Desktop.Answers = {Answer::Yes, Answer::No};
+    Do("mnuExit");
+    EXPECT_FALSE(Main.isVisible());
+    EXPECT_THAT(Folder.Files(),
+                ElementsAre("Projects/One/gowords.txt", "Projects/One/table.txt", "texts/story.txt"));
+    EXPECT_EQ(Folder.Read("Projects/One/table.txt"), table);
+}
+
+TEST_F(ProjectTest, DecliningToSaveTakesBackWhatAFailedSaveWrote) {
+    Create("One");
+    {
+        const FileFaults unfinished(FileOperation::Rename, "One.prj");
+        Do("mnuSaveAs", "Projects/One/One.prj");
+    }
+    EXPECT_THAT(Desktop.TakeBoxes(), ElementsAre(HasSubstr("could not be saved")));
+    EXPECT_TRUE(Folder.Has("Projects/One/stopwords.txt"));
+    Desktop.Answers = {Answer::No};
+    EXPECT_TRUE(InNewProjectDialog([](QWidget&) {}));
+    EXPECT_THAT(Folder.Files(), ElementsAre("texts/story.txt"));
 }
 
 TEST(Exit, EndsOnlyWhenNothingIsLostUnaskedAndDeletesOnlyAnUnsavedProject) {
