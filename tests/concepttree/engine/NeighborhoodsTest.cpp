@@ -77,6 +77,7 @@ TEST_F(NeighborhoodsTest, OptionsDecideWhichWordsRemain) {
          "art new york a b c"},
         {"a b c d e f", {ListMode::Gowords}, ""},
         {"a b c d e f", {ListMode::None, {"a"}}, "a b c d e f"},
+        {"\xC4\xB0stanbul \xC3\x89t\xC3\xA9 b c d e", {}, "istanbul t b c d e"},
         {"running running. Cats a b c", {.Stem = true}, "run running cat a b c"},
         {"a b c\r\nd e f\r\n\r\ng h i", {.Delimiter = "\r\n"}, "a b c d e f"},
         {"a b c\nd e f\n\ng h i", {.Delimiter = "\r\n", .Stem = true}, "a b c d e f"},

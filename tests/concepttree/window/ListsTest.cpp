@@ -64,6 +64,13 @@ TEST_F(ListsTest, AnImportIsShownSortedAndExportedInItsOwnOrder) {
               Lines({"again", "cats", "dogs", "home", "past", "ran", "running", "the", "then", "were"}));
 }
 
+TEST_F(ListsTest, WordsSortWithoutRegardToCaseBeyondAToZ) {
+    Create("One");
+    Folder.Write("in.txt", "\xC3\xA9t\xC3\xA9,zoo,\xC3\x89T\xC3\x89,\xC3\xA4,Apple");
+    Do("cmdImportSW", "in.txt");
+    EXPECT_EQ(Items("lstSWords"), "Apple zoo \xC3\xA4 \xC3\xA9t\xC3\xA9 \xC3\x89T\xC3\x89");
+}
+
 TEST_F(ListsTest, AnEmptyListIsNotExported) {
     for (const char* button : {"cmdExportSW", "cmdExportGW", "cmdExportAvail"})
         Press(button);

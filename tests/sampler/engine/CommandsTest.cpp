@@ -54,6 +54,8 @@ TEST_F(CommandsTest, TheSampleIsNamedAfterTheSecondWordInProperCase) {
     const std::pair<const char*, const char*> cases[] = {
         {"select DATA.CSV", "Data/Data.Res0.Mod2.csv"},
         {"Sel archive.tar.gz", "Data/Archive.tar.Res0.Mod2.gz"},
+        {"Sel \xC3\xA9LAN.txt", "Data/\xC3\x89lan.Res0.Mod2.txt"},
+        {"Sel \xE9LAN.txt", "Data/\xC9lan.Res0.Mod2.txt"},
         {"Sel my file.txt|R -2|M 3", "Data/My.Res-2.Mod3.My"},
         {"Sel ..\\.profile", "Data/.Res-2.Mod3.profile"},
     };

@@ -77,6 +77,13 @@ TEST_F(SplitTest, IsRefusedWithoutAModulusOrAnInput) {
     EXPECT_THAT(Folder.Files(), IsEmpty());
 }
 
+TEST_F(SplitTest, FindsItsInputInAnyCaseOfItsLetters) {
+    Folder.Write("Data/\xC3\x89LAN.txt", "a\r\nb\r\nc\r\n");
+    Send("Init|select \xC3\xA9lan.TXT|Split");
+    EXPECT_THAT(Host.Boxes, IsEmpty());
+    EXPECT_EQ(Folder.Read("Data/\xC3\x89lan.Res0.Mod2.txt"), "a\r\nc\r\n");
+}
+
 TEST_F(SplitTest, NeverAppendsToItsOwnInput) {
     Select("a\r\n");
     std::filesystem::create_hard_link(Input, Root.OutputFileSpec());

@@ -15,6 +15,17 @@ TEST_F(TopicsTest, MembersAreReadLenientlyAndOnceEach) {
     EXPECT_EQ(atoms->Item(8), nullptr);
 }
 
+TEST_F(TopicsTest, NamesAndPathsMatchInAnyCaseOfTheirLetters) {
+    const AtomsRef atoms = engine.Tabular().DeserializeMembers(
+        Lines({"\xC3\x84rger\t1", "\xC3\xA4RGER\t2", "\xC4rger\t3", "\xE4RGER\t4"}));
+    EXPECT_EQ(engine.Tabular().SerializeMembers(*atoms), Lines({"\xC3\x84rger\t1", "\xC4rger\t3"}));
+
+    Open({"a\t1"});
+    Do("(0, 9)->\xC3\x96l");
+    EXPECT_EQ(engine.Access().GetTopic("\\A1\\\xC3\xB6L"), Selected());
+    EXPECT_EQ(engine.Access().FindTopic("\xC3\xB6l"), Selected());
+}
+
 TEST_F(TopicsTest, FoldersLoadDepthFirstOntoRowsThatLaterCutsContinue) {
     for (const char* folder : {"A1/B2/C3", "A1/B1/C2", "A1/B1/.C1"})
         host.Folder.MakeFolder(Concat("Data/", folder));
