@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <utf8proc.h>
 
 #include "platform/base/TextEncoding.h"
@@ -51,7 +52,7 @@ constexpr std::array<unsigned char, 256> Upper1252 = Windows1252(Mapping::Upper)
 // Unicode's simple mappings keep every character one character. The library gives the sharp s a capital,
 // which Unicode's own mapping does not. Folding goes through the capital, so that the small letters that
 // share one capital (such as the two small sigmas) fold alike.
-char32_t MapUnicode(char32_t code, Mapping mapping) {
+char32_t MapByLibrary(char32_t code, Mapping mapping) {
     constexpr char32_t SharpS = 0xDF;
     const auto c = static_cast<utf8proc_int32_t>(code);
     switch (mapping) {
@@ -65,28 +66,66 @@ char32_t MapUnicode(char32_t code, Mapping mapping) {
     return static_cast<char32_t>(utf8proc_tolower(utf8proc_toupper(c)));
 }
 
-// `choose` is called with each character in turn (a byte's value in Windows-1252) and tells how to map it.
+// The characters of two bytes in UTF-8, which hold the letters of most alphabets, are mapped once ahead,
+// since the library looks each one up in two steps. Their mappings stay within 16 bits.
+constexpr char32_t Tabled = 0x800;
+
+char32_t MapUnicode(char32_t code, Mapping mapping) {
+    using Table = std::array<std::array<char16_t, Tabled>, 3>;
+    static const Table tables = [] {
+        Table table{};
+        for (const Mapping each : {Mapping::Lower, Mapping::Upper, Mapping::Fold}) {
+            for (char32_t c = 0; c < Tabled; ++c)
+                table.at(static_cast<size_t>(each)).at(c) = static_cast<char16_t>(MapByLibrary(c, each));
+        }
+        return table;
+    }();
+    return code < Tabled ? tables[static_cast<size_t>(mapping)][code] : MapByLibrary(code, mapping);
+}
+
+// `choose` tells how to map a character from the one before it, a blank at the start. In Windows-1252 each
+// byte is a character.
+template <typename Choose>
+std::string MapWindows1252(std::string_view text, Choose choose) {
+    std::string mapped(text);
+    char32_t previous = ' ';
+    for (char& c : mapped) {
+        const auto byte = static_cast<unsigned char>(c);
+        c = static_cast<char>((choose(previous) == Mapping::Upper ? Upper1252 : Lower1252)[byte]);
+        previous = byte;
+    }
+    return mapped;
+}
+
+// The same by the text's own rule. A text counts as UTF-8 until a byte shows otherwise, and is then mapped
+// again as Windows-1252. ASCII goes in runs, which are copied whole and mapped where they stand.
 template <typename Choose>
 std::string MapCase(std::string_view text, Choose choose) {
     std::string mapped;
     mapped.reserve(text.size());
-    if (!IsUtf8(text)) {
-        for (const char c : text) {
-            const auto byte = static_cast<unsigned char>(c);
-            mapped += static_cast<char>((choose(byte) == Mapping::Upper ? Upper1252 : Lower1252)[byte]);
-        }
-        return mapped;
-    }
+    char32_t previous = ' ';
     for (size_t at = 0; at < text.size();) {
         if (IsAscii(text[at])) {
-            mapped += MapAscii(text[at], choose(static_cast<char32_t>(text[at])));
-            ++at;
-        } else {
-            const size_t size = Utf8SequenceLength(text.substr(at));
-            const char32_t code = CodePoint(text.substr(at, size));
-            AppendUtf8(mapped, MapUnicode(code, choose(code)));
-            at += size;
+            size_t end = at + 1;
+            while (end < text.size() && IsAscii(text[end]))
+                ++end;
+            const size_t from = mapped.size();
+            mapped += text.substr(at, end - at);
+            for (char& c : std::span(mapped).subspan(from)) {
+                const char original = c;
+                c = MapAscii(c, choose(previous));
+                previous = static_cast<unsigned char>(original);
+            }
+            at = end;
+            continue;
         }
+        const size_t size = Utf8SequenceLength(text.substr(at));
+        if (size == 0)
+            return MapWindows1252(text, choose);
+        const char32_t code = CodePoint(text.substr(at, size));
+        AppendUtf8(mapped, MapUnicode(code, choose(previous)));
+        previous = code;
+        at += size;
     }
     return mapped;
 }
@@ -114,11 +153,9 @@ std::string ToUpper(std::string_view text) {
 }
 
 std::string ProperCase(std::string_view text) {
-    bool atStart = true;
-    return MapCase(text, [&atStart](char32_t code) {
-        const Mapping mapping = atStart ? Mapping::Upper : Mapping::Lower;
-        atStart = code == ' ' || code == '\0' || (code >= '\t' && code <= '\r');
-        return mapping;
+    return MapCase(text, [](char32_t previous) {
+        const bool atStart = previous == ' ' || previous == '\0' || (previous >= '\t' && previous <= '\r');
+        return atStart ? Mapping::Upper : Mapping::Lower;
     });
 }
 
