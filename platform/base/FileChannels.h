@@ -13,8 +13,8 @@
 namespace platform {
 
 // Whether a writer waits, at its close, until the content is on the disk, so that it survives a power loss.
-// That makes an export take half as long again or more, so it is for what a person typed or chose, which
-// nothing can make again.
+// That makes an export take a quarter as long again or more, so it is for what a person typed or chose,
+// which nothing can make again.
 enum class Flush { No, ToDisk };
 
 struct FileCloser {
