@@ -80,17 +80,30 @@ double PeerSeconds(const support::TempFolder& folder, const std::string& command
     });
 }
 
+namespace {
+
+// A figure of the process's memory from the system, in MB.
+double StatusMegabytes(std::string_view key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line) && !line.starts_with(key)) {
+    }
+    Require(line.starts_with(key), Concat("the figure ", key, " from the system"));
+    return LeadingNumber(line.substr(key.size())) * 1024 / 1e6;
+}
+
+} // namespace
+
 double PeakMegabytes(const std::function<void()>& work) {
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5"; // restarts the high-water mark
     work();
-    std::ifstream status("/proc/self/status");
-    constexpr std::string_view Key = "VmHWM:";
-    std::string line;
-    while (std::getline(status, line) && !line.starts_with(Key)) {
-    }
-    Require(line.starts_with(Key), "a peak of memory from the system");
-    return LeadingNumber(line.substr(Key.size())) * 1024 / 1e6;
+    return StatusMegabytes("VmHWM:");
+}
+
+double ResidentMegabytes() {
+    malloc_trim(0);
+    return StatusMegabytes("VmRSS:");
 }
 
 void Report(const Figure& ours, const Figure& theirs, std::string_view unit, double mostRatio) {

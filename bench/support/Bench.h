@@ -35,6 +35,9 @@ double PeerSeconds(const support::TempFolder& folder, const std::string& command
 // The most memory that the whole process holds while `work` runs.
 double PeakMegabytes(const std::function<void()>& work);
 
+// What it holds now, when the memory that it has freed is given back.
+double ResidentMegabytes();
+
 struct Figure {
     std::string What;
     double Value;

@@ -1,38 +1,137 @@
 #include "warehouse/engine/KeyedRecords.h"
 
+#include <algorithm>
+#include <numeric>
 #include <utility>
+
+#include "platform/base/Text.h"
 
 namespace warehouse {
 
 using namespace platform;
 
-void KeyedRecords::AddGroupMember(std::string_view key, std::string_view find) {
-    const Id record = mKeys.Add(key);
-    if (record == mMembers.size())
-        mMembers.emplace_back();
-    else if (find.empty())
-        return;
-    mMembers[record].push_back(mValues.Add(find));
+KeyedRecords KeyedRecords::Groups(const MartLines& mart) {
+    KeyedRecords groups(mart.ValuesB(), mart.ValuesA());
+    // The sorted lines that are not empty, which come first.
+    std::span<const MartLines::Line> lines =
+        std::span(mart.Lines).subspan(std::min<size_t>(mart.Lines.size(), 1));
+    lines = lines.subspan(std::ranges::find_if_not(lines, MartLines::IsEmpty) - lines.begin());
+    const auto linesOf = [&](ValueId b) {
+        const auto [from, to] = std::ranges::equal_range(lines, b, {}, MartLines::ValueB);
+        return std::span(from, to);
+    };
+
+    std::vector<bool> merged(mart.ValuesB().Count());
+    std::vector<ValueId> values;
+    for (auto at = lines.begin(); at != lines.end();) {
+        const ValueId b = MartLines::ValueB(*at);
+        const std::span<const ValueId> variants = mart.ValuesB().Variants(mart.ValuesB().CaseOf(b));
+        values.clear();
+        if (variants.empty()) {
+            for (; at != lines.end() && MartLines::ValueB(*at) == b; ++at)
+                values.push_back(MartLines::ValueA(*at));
+        } else {
+            at += static_cast<std::ptrdiff_t>(linesOf(b).size());
+            if (merged[variants.front()])
+                continue;
+            merged[variants.front()] = true;
+            for (const ValueId variant : variants)
+                std::ranges::transform(linesOf(variant), std::back_inserter(values), MartLines::ValueA);
+        }
+        groups.Add(b, values);
+    }
+    return groups;
 }
 
-void KeyedRecords::DropRepeats() {
-    std::vector<size_t> lastRecordOf(mValues.Count(), Count());
-    for (size_t record = 0; record < Count(); ++record) {
-        std::erase_if(mMembers[record],
-                      [&](Id value) { return std::exchange(lastRecordOf[value], record) == record; });
+KeyedRecords KeyedRecords::Links(const MartLines& mart, std::span<const std::uint32_t> linesOfA) {
+    KeyedRecords links(mart.ValuesA(), mart.ValuesB());
+    std::vector<std::uint32_t> starts(linesOfA.size() + 1);
+    std::inclusive_scan(linesOfA.begin(), linesOfA.end(), starts.begin() + 1);
+    std::vector<ValueId> valuesOfA(starts.back());
+    {
+        std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+        for (size_t at = 1; at < mart.Lines.size(); ++at) {
+            if (const MartLines::Line line = mart.Lines[at]; !MartLines::IsEmpty(line))
+                valuesOfA[next[MartLines::ValueA(line)]++] = MartLines::ValueB(line);
+        }
     }
+    const auto valuesOf = [&](ValueId a) {
+        return std::span(valuesOfA).subspan(starts[a], starts[a + 1] - starts[a]);
+    };
+
+    std::vector<bool> merged(mart.ValuesA().Count());
+    std::vector<std::pair<ValueId, ValueId>> lines; // B and A of each line of a merged link
+    std::vector<ValueId> values;
+    for (ValueId a = 0; a < linesOfA.size(); ++a) {
+        if (linesOfA[a] == 0)
+            continue;
+        const std::span<const ValueId> variants = mart.ValuesA().Variants(mart.ValuesA().CaseOf(a));
+        if (variants.empty()) {
+            links.Add(a, valuesOf(a));
+            continue;
+        }
+        if (merged[variants.front()])
+            continue;
+        merged[variants.front()] = true;
+        // The variants' lines in the mart's order, which is by B and then by A.
+        lines.clear();
+        for (const ValueId variant : variants) {
+            for (const ValueId b : valuesOf(variant))
+                lines.emplace_back(b, variant);
+        }
+        std::ranges::sort(lines);
+        values.clear();
+        std::ranges::transform(lines, std::back_inserter(values), &std::pair<ValueId, ValueId>::first);
+        links.Add(lines.front().second, values);
+    }
+    return links;
 }
 
-TextRows KeyedRecords::Lines() const {
-    std::string text;
-    std::vector<size_t> ends;
-    for (Id record = 0; record < Count(); ++record) {
-        text += mKeys.Name(record);
-        for (const Id value : mMembers[record])
-            Append(text, Tab, mValues.Name(value));
-        ends.push_back(text.size());
+void KeyedRecords::Add(ValueId key, std::span<const ValueId> values) {
+    const size_t start = mMembers.size();
+    const auto joins = [&](ValueId value) {
+        return mMembers.size() == start || !mValues.Text(value).empty();
+    };
+    if (std::ranges::is_sorted(values)) {
+        for (const ValueId value : values) {
+            if ((mMembers.size() == start || mMembers.back() != value) && joins(value))
+                mMembers.push_back(value);
+        }
+    } else {
+        // Each value where it first came.
+        std::vector<size_t> firsts(values.size());
+        std::iota(firsts.begin(), firsts.end(), 0);
+        std::ranges::stable_sort(firsts, {}, [&](size_t at) { return values[at]; });
+        const auto repeats = std::ranges::unique(firsts, {}, [&](size_t at) { return values[at]; });
+        firsts.erase(repeats.begin(), repeats.end());
+        std::ranges::sort(firsts);
+        for (const size_t at : firsts) {
+            if (joins(values[at]))
+                mMembers.push_back(values[at]);
+        }
     }
-    return {std::move(text), ends};
+    mKeys.push_back(key);
+    mStarts.push_back(static_cast<std::uint32_t>(mMembers.size()));
+}
+
+void KeyedRecords::Write(FileWriter& file, std::span<const std::uint32_t> order) const {
+    constexpr size_t Ahead = 8;
+    std::string line;
+    for (size_t at = 0; at < order.size(); ++at) {
+        // The records stand in the order of their keys, so their values are scattered.
+        if (at + 2 * Ahead < order.size())
+            std::ranges::for_each(Members(order[at + 2 * Ahead]),
+                                  [&](ValueId value) { mValues.PrefetchPlace(value); });
+        if (at + Ahead < order.size())
+            std::ranges::for_each(Members(order[at + Ahead]),
+                                  [&](ValueId value) { mValues.PrefetchText(value); });
+        const std::uint32_t record = order[at];
+        line = mKeyValues.Text(mKeys[record]);
+        for (const ValueId value : Members(record))
+            Append(line, Tab, mValues.Text(value));
+        line += CrLf;
+        file.Write(line);
+    }
 }
 
 } // namespace warehouse

@@ -1,40 +1,53 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
-#include <string_view>
 #include <vector>
 
-#include "platform/base/NameIndex.h"
-#include "warehouse/engine/TextRows.h"
+#include "platform/base/FileChannels.h"
+#include "warehouse/engine/MartLines.h"
 
 namespace warehouse {
 
-// Records of a key and its distinct values in the order they came: the export's groups, and its links.
-// Keys that differ only in letter case are one, spelled as first seen; in values case counts.
+// Records of a key and its distinct values in the order of the mart's lines: the export's groups (a B value
+// with its A values) and its links (an A value with its B values). Keys equal without regard to letter case
+// are one record, spelled as first seen; in values case counts. The mart must outlive the records.
 class KeyedRecords {
 public:
-    using Id = platform::NameIndex::Id;
+    // The lines sort by B, so the lines of a B value stand together, and a group is the run of one value
+    // and those of its variants.
+    static KeyedRecords Groups(const MartLines& mart);
 
-    // An empty value joins a record only as its first.
-    void AddGroupMember(std::string_view key, std::string_view find);
+    // `linesOfA` counts the lines of each A value. Each value's B values are gathered in their order, which
+    // is that of the lines.
+    static KeyedRecords Links(const MartLines& mart, std::span<const std::uint32_t> linesOfA);
 
-    // Leaves each value where it first joined its record. Call it after the last addition: one pass then is
-    // far cheaper than a search at each.
-    void DropRepeats();
+    size_t Count() const { return mKeys.size(); }
+    ValueId Key(size_t record) const { return mKeys[record]; }
 
-    size_t Count() const { return mMembers.size(); }
+    // A record's values, and all of them in record order.
+    std::span<const ValueId> Members(size_t record) const {
+        return std::span(mMembers).subspan(mStarts[record], mStarts[record + 1] - mStarts[record]);
+    }
+    std::span<const ValueId> Members() const { return mMembers; }
 
-    // A record's values, as numbers of Values().
-    std::span<const Id> Members(size_t record) const { return mMembers[record]; }
-    const platform::NameIndex& Values() const { return mValues; }
+    const SortedValues& Keys() const { return mKeyValues; }
+    const SortedValues& Values() const { return mValues; }
 
-    // Each record as its key and values with TABs between.
-    TextRows Lines() const;
+    // Each record in the given order as a line: its key, and a TAB before each of its values.
+    void Write(platform::FileWriter& file, std::span<const std::uint32_t> order) const;
 
 private:
-    platform::NameIndex mKeys{platform::LetterCase::Ignored};
-    platform::NameIndex mValues;
-    std::vector<std::vector<Id>> mMembers;
+    KeyedRecords(const SortedValues& keys, const SortedValues& values) : mKeyValues(keys), mValues(values) {}
+
+    // A record of the values in the order they came, each once; an empty value joins only as the first.
+    void Add(ValueId key, std::span<const ValueId> values);
+
+    const SortedValues& mKeyValues;
+    const SortedValues& mValues;
+    std::vector<ValueId> mKeys;
+    std::vector<std::uint32_t> mStarts{0};
+    std::vector<ValueId> mMembers;
 };
 
 } // namespace warehouse

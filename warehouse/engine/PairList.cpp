@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <limits>
-#include <map>
 #include <numeric>
+#include <string>
 #include <utility>
 
 #include "platform/base/Error.h"
+#include "platform/base/Prefetch.h"
 #include "platform/base/Text.h"
 #include "warehouse/engine/QuickSort.h"
 
@@ -16,143 +17,165 @@ using namespace platform;
 
 namespace {
 
-using Id = PairList::Id;
+constexpr size_t HeadsPerProgress = 100;
 
-constexpr size_t ValuesPerProgress = 100;
-
-// A value that is paired with more than one in so many of all values finds them sooner by looking at all
+// A head that is paired with more than one in so many of all values finds them sooner by looking at all
 // than by sorting its own.
 constexpr size_t DenseShare = 32;
 
-// Every name with an ending, in ascending order.
-struct SortedNames {
-    SortedNames(const EngineContext& context, const NameIndex& names, std::string_view ending)
-        : Ids(names.Count()) {
-        std::vector<std::string> texts(names.Count());
-        for (Id id = 0; id < texts.size(); ++id)
-            texts[id] = Concat(names.Name(id), ending);
-        std::iota(Ids.begin(), Ids.end(), 0);
-        std::ranges::sort(Ids, [&](Id a, Id b) {
-            context.RunMessages();
-            return texts[a] < texts[b];
-        });
-        for (const Id id : Ids)
-            Texts.push_back(std::move(texts[id]));
-    }
-
-    std::vector<Id> Ids;
-    std::vector<std::string> Texts;
-};
-
 } // namespace
 
-// A line is a head, the first value with the delimiter, and a second value. Heads are taken in order, and
-// under each the second values are tallied by their rank.
+// A line is a head, the delimiter and a partner. The heads are taken in the order of their text with the
+// delimiter, and under each the partners in theirs, which is their order as numbers. Where a head with the
+// delimiter begins others, as "a**" begins "a**b**" and "a*" + "**", the lines of those heads sort among
+// one another by their whole text, so such a family of heads is written by sorting its lines.
 class PairList::Writer {
 public:
     Writer(const PairList& pairs, EngineContext& context, FileWriter& file)
         : mPairs(pairs),
           mContext(context),
           mFile(file),
-          mHeads(context, pairs.mNames, PairDelimiter),
-          mSeconds(context, pairs.mNames, ""),
-          mRankOf(pairs.mNames.Count()),
-          mTally(pairs.mNames.Count()) {
-        for (Id rank = 0; rank < mRankOf.size(); ++rank)
-            mRankOf[mSeconds.Ids[rank]] = rank;
+          mValues(pairs.mGroups.Values()),
+          mMembers(pairs.mGroups.Members()),
+          mLast(mMembers.size()),
+          mTally(mValues.Count()) {
+        PlaceHeads();
     }
 
     void WriteAll() {
-        for (size_t head = 0; head < mHeads.Texts.size(); ++head) {
-            if ((head + 1) % ValuesPerProgress == 0)
-                mContext.Events.Progress(SortProgressText(static_cast<double>(mTallied), mPairs.Count()));
-            mContext.RunMessages();
-            WriteHead(head);
+        const std::vector<ValueId> order = OrderOf(mContext, mValues.Count(), PairDelimiter,
+                                                   [&](ValueId value) { return mValues.Text(value); });
+        std::vector<ValueId> heads;
+        std::ranges::copy_if(order, std::back_inserter(heads),
+                             [&](ValueId head) { return mHeadStarts[head] < mHeadStarts[head + 1]; });
+        for (size_t first = 0; first < heads.size();) {
+            size_t end = first + 1;
+            while (end < heads.size() && BeginsWithHead(mValues.Text(heads[end]), mValues.Text(heads[first])))
+                ++end;
+            if (end == first + 1)
+                WriteHead(heads[first]);
+            else
+                WriteFamily(std::span(heads).subspan(first, end - first));
+            for (; first < end; ++first) {
+                if ((first + 1) % HeadsPerProgress == 0)
+                    mContext.Events.Progress(SortProgressText(static_cast<double>(mWritten), mPairs.Count()));
+                mContext.RunMessages();
+            }
         }
-        while (!mWaiting.empty())
-            WriteFirstWaiting();
     }
 
 private:
-    // Where a head begins the next, as "a**" begins "a***", lines of later heads may stand between its own.
-    // Its lines therefore wait for their turn.
-    void WriteHead(size_t head) {
-        const std::vector<std::string>& heads = mHeads.Texts;
-        const bool waits = head + 1 < heads.size() && heads[head + 1].starts_with(heads[head]);
-        WriteWaitingBefore(heads[head]);
-        TallyPartners(mHeads.Ids[head]);
-        std::string line = heads[head];
-        for (const Id rank : mRanks) {
-            line.resize(heads[head].size());
-            line += mSeconds.Texts[rank];
-            const Id times = std::exchange(mTally[rank], 0);
-            if (waits) {
-                mWaiting[line] += times;
-            } else {
-                WriteWaitingBefore(line);
-                WriteLine(line, times);
-            }
+    // Whether a value with the delimiter begins with the head and the delimiter.
+    static bool BeginsWithHead(std::string_view value, std::string_view head) {
+        if (!value.starts_with(head))
+            return false;
+        const std::string_view rest = value.substr(head.size());
+        return rest.starts_with(PairDelimiter) || PairDelimiter.starts_with(rest);
+    }
+
+    // For each head, where its groups hold it: its partners follow it there up to the group's last value.
+    void PlaceHeads() {
+        mHeadStarts.resize(mPairs.mHeadCount.size() + 1);
+        std::inclusive_scan(mPairs.mHeadCount.begin(), mPairs.mHeadCount.end(), mHeadStarts.begin() + 1);
+        std::vector<std::uint32_t> next(mHeadStarts.begin(), mHeadStarts.end() - 1);
+        mPlaces.resize(mHeadStarts.back());
+        const KeyedRecords& groups = mPairs.mGroups;
+        for (size_t group = 0; group < mPairs.mGroupsAdded; ++group) {
+            const std::span<const ValueId> members = groups.Members(group);
+            if (members.empty())
+                continue;
+            const auto start = static_cast<std::uint32_t>(members.data() - mMembers.data());
+            mLast[start + members.size() - 1] = true;
+            for (std::uint32_t at = 0; at + 1 < members.size(); ++at)
+                mPlaces[next[members[at]]++] = start + at;
         }
     }
 
-    void WriteWaitingBefore(const std::string& text) {
-        while (!mWaiting.empty() && mWaiting.begin()->first < text)
-            WriteFirstWaiting();
+    // Calls `visit` with each partner of the head, once for every group that pairs them.
+    template <typename Visitor>
+    void ForEachPartner(ValueId head, Visitor&& visit) const {
+        constexpr std::uint32_t Ahead = 8;
+        for (std::uint32_t place = mHeadStarts[head]; place < mHeadStarts[head + 1]; ++place) {
+            if (place + 2 * Ahead < mPlaces.size())
+                Prefetch(&mMembers[mPlaces[place + 2 * Ahead]]);
+            if (place + Ahead < mPlaces.size())
+                Prefetch(&mTally[mMembers[mPlaces[place + Ahead] + 1]]);
+            for (std::uint32_t at = mPlaces[place]; !mLast[at];)
+                visit(mMembers[++at]);
+        }
     }
 
-    void WriteFirstWaiting() {
-        auto first = mWaiting.extract(mWaiting.begin());
-        WriteLine(first.key(), first.mapped());
-    }
-
-    // Leaves `line` with its line end.
-    void WriteLine(std::string& line, Id times) {
-        line += CrLf;
-        for (; times > 0; --times)
-            mFile.Write(line);
-    }
-
-    // Fills mTally, and mRanks with the places in it that are not 0, in ascending order.
-    void TallyPartners(Id first) {
+    void WriteHead(ValueId head) {
         mRanks.clear();
-        for (const std::span<const Id> partners : mPairs.mPartners[first]) {
-            mTallied += partners.size();
-            for (const Id partner : partners) {
-                if (mTally[mRankOf[partner]]++ == 0)
-                    mRanks.push_back(mRankOf[partner]);
-            }
-        }
+        ForEachPartner(head, [&](ValueId partner) {
+            if (mTally[partner]++ == 0)
+                mRanks.push_back(partner);
+        });
         if (mRanks.size() * DenseShare < mTally.size()) {
             std::ranges::sort(mRanks);
-            return;
+        } else {
+            mRanks.clear();
+            for (ValueId value = 0; value < mTally.size(); ++value) {
+                if (mTally[value] > 0)
+                    mRanks.push_back(value);
+            }
         }
-        mRanks.clear();
-        for (Id rank = 0; rank < mTally.size(); ++rank) {
-            if (mTally[rank] > 0)
-                mRanks.push_back(rank);
+        std::string& line = mLine;
+        line.assign(mValues.Text(head));
+        line += PairDelimiter;
+        const size_t headSize = line.size();
+        ForEachAhead(
+            mValues, mRanks.size(), [&](size_t at) { return mRanks[at]; },
+            [&](size_t at) {
+                const ValueId partner = mRanks[at];
+                line.resize(headSize);
+                Append(line, mValues.Text(partner), CrLf);
+                for (std::uint32_t times = std::exchange(mTally[partner], 0); times > 0; --times)
+                    WriteLine(line);
+            });
+    }
+
+    void WriteFamily(std::span<const ValueId> heads) {
+        std::vector<std::string> lines;
+        for (const ValueId head : heads) {
+            ForEachPartner(head, [&](ValueId partner) {
+                lines.push_back(Concat(mValues.Text(head), PairDelimiter, mValues.Text(partner)));
+            });
         }
+        std::ranges::sort(lines);
+        for (std::string& line : lines)
+            WriteLine(line += CrLf);
+    }
+
+    void WriteLine(std::string_view line) {
+        mFile.Write(line);
+        ++mWritten;
     }
 
     const PairList& mPairs;
     EngineContext& mContext;
     FileWriter& mFile;
-    const SortedNames mHeads;
-    const SortedNames mSeconds;
-    std::vector<Id> mRankOf;
-    std::vector<Id> mTally;
-    std::vector<Id> mRanks;
-    std::map<std::string, Id> mWaiting; // each line with the number of groups that give it
-    size_t mTallied = 0;
+    const SortedValues& mValues;
+    std::span<const ValueId> mMembers;
+    std::vector<std::uint32_t> mHeadStarts;
+    std::vector<std::uint32_t> mPlaces;
+    std::vector<bool> mLast; // the places where a group ends
+    std::vector<std::uint32_t> mTally;
+    std::vector<ValueId> mRanks;
+    std::string mLine;
+    size_t mWritten = 0;
 };
 
-void PairList::AddGroup(std::span<const Id> members) {
+void PairList::AddGroup(size_t group) {
+    const std::span<const ValueId> members = mGroups.Members(group);
     const std::uint64_t size = members.size();
     const std::uint64_t count = mCount + size * (size - 1) / 2;
     if (count > std::numeric_limits<int>::max())
         throw Error::Overflow();
     mCount = static_cast<int>(count);
-    for (size_t i = 0; i + 1 < members.size(); ++i)
-        mPartners[members[i]].push_back(members.subspan(i + 1));
+    for (size_t at = 0; at + 1 < members.size(); ++at)
+        ++mHeadCount[members[at]];
+    mGroupsAdded = group + 1;
 }
 
 void PairList::WriteSorted(EngineContext& context, FileWriter& file) const {

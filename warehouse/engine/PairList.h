@@ -1,30 +1,27 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/base/FileChannels.h"
-#include "platform/base/NameIndex.h"
 #include "warehouse/engine/EngineContext.h"
+#include "warehouse/engine/KeyedRecords.h"
 
 namespace warehouse {
 
 inline constexpr std::string_view PairDelimiter = "**";
 
-// The pairs of an export. They outnumber the mart's lines by far, so they are never spelled out together:
-// each value only knows the stretches of its groups that follow it, and its lines are made as they are
-// written. The names and the groups must outlive the list.
+// The pairs of an export: each value of a group with every later one. They outnumber the mart's lines by
+// far, so they are never spelled out together: a value finds its partners after itself in its groups, and
+// its lines are made as they are written. The groups must outlive the list.
 class PairList {
 public:
-    using Id = platform::NameIndex::Id;
+    explicit PairList(const KeyedRecords& groups) : mGroups(groups), mHeadCount(groups.Values().Count()) {}
 
-    explicit PairList(const platform::NameIndex& names) : mNames(names), mPartners(names.Count()) {}
-
-    // Pairs each member with every later one. Throws Error when the count no longer fits 32 bits.
-    void AddGroup(std::span<const Id> members);
+    // Adds the pairs of a group after those added before it. Throws Error when the count no longer fits 32
+    // bits.
+    void AddGroup(size_t group);
 
     int Count() const { return mCount; }
 
@@ -35,8 +32,9 @@ public:
 private:
     class Writer;
 
-    const platform::NameIndex& mNames;
-    std::vector<std::vector<std::span<const Id>>> mPartners;
+    const KeyedRecords& mGroups;
+    std::vector<std::uint32_t> mHeadCount; // how often each value stands first in a pair's group
+    size_t mGroupsAdded = 0;
     int mCount = 0;
 };
 

@@ -19,9 +19,10 @@ constexpr int CallsPerProgress = 100;
 // the order defeats the middle pivot.
 constexpr int LevelsPerDoubling = 4;
 
+template <typename Line>
 struct QuickSort {
     EngineContext& Context;
-    std::span<std::string_view> Lines;
+    std::span<Line> Lines;
     int& Calls;
     int MostCalls;
 
@@ -32,7 +33,7 @@ struct QuickSort {
             return HeapSort(low, high);
 
         const std::string progress = Calls % CallsPerProgress == 0 ? SortProgressText(Calls, MostCalls) : "";
-        const std::string_view pivot = Lines[low + (high - low) / 2];
+        const Line pivot = Lines[low + (high - low) / 2];
         int i = low;
         int j = high;
         while (i <= j) {
@@ -55,7 +56,7 @@ struct QuickSort {
     }
 
     void HeapSort(int low, int high) const {
-        std::span<std::string_view> heap = Lines.subspan(low, high - low + 1);
+        std::span<Line> heap = Lines.subspan(low, high - low + 1);
         std::ranges::make_heap(heap);
         for (; !heap.empty(); heap = heap.first(heap.size() - 1)) {
             std::ranges::pop_heap(heap);
@@ -64,23 +65,37 @@ struct QuickSort {
     }
 };
 
-} // namespace
-
-void QuickSortVariants(EngineContext& context, std::span<std::string_view> lines, int inLow, int inHi,
-                       int& ndx, int maxNdx) {
+template <typename Line>
+void Sort(EngineContext& context, std::span<Line> lines, int inLow, int inHi, int& ndx, int maxNdx) {
     if (lines.empty() || inLow < 0 || inHi >= std::ssize(lines))
         throw Error::OutOfRange();
     const auto doublings = static_cast<int>(std::bit_width(lines.size()));
     if (inLow <= inHi)
-        QuickSort{context, lines, ndx, maxNdx}.Sort(inLow, inHi, LevelsPerDoubling * doublings);
+        QuickSort<Line>{context, lines, ndx, maxNdx}.Sort(inLow, inHi, LevelsPerDoubling * doublings);
     else
         context.CancelSort = false;
 }
 
-void SortLines(EngineContext& context, std::span<std::string_view> lines, int first) {
+template <typename Line>
+void SortFrom(EngineContext& context, std::span<Line> lines, int first) {
     const int last = static_cast<int>(lines.size()) - 1;
     int calls = 0;
-    QuickSortVariants(context, lines, first, last, calls, last);
+    Sort(context, lines, first, last, calls, last);
+}
+
+} // namespace
+
+void QuickSortVariants(EngineContext& context, std::span<std::string_view> lines, int inLow, int inHi,
+                       int& ndx, int maxNdx) {
+    Sort(context, lines, inLow, inHi, ndx, maxNdx);
+}
+
+void SortLines(EngineContext& context, std::span<std::string_view> lines, int first) {
+    SortFrom(context, lines, first);
+}
+
+void SortLines(EngineContext& context, std::span<std::uint64_t> lines, int first) {
+    SortFrom(context, lines, first);
 }
 
 std::string SortProgressText(double done, double total) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@ void QuickSortVariants(EngineContext& context, std::span<std::string_view> lines
 
 // The same from `first` to the last line.
 void SortLines(EngineContext& context, std::span<std::string_view> lines, int first = 0);
+
+// The same for lines that stand for themselves as numbers in their order: the sort partitions, reports and
+// lets messages run just as it does for their text.
+void SortLines(EngineContext& context, std::span<std::uint64_t> lines, int first = 0);
 
 std::string SortProgressText(double done, double total);
 

@@ -8,35 +8,34 @@
 
 namespace warehouse {
 
-// One text and its rows, which point into it: a big table without an allocation for each row.
+// One text and its rows, cut at a delimiter: a big table that holds nothing for each row but its text. A
+// row is found from the nearest of the marks that it keeps every so many rows.
 class TextRows {
 public:
-    // So many empty rows.
-    explicit TextRows(size_t count) : Rows(count) {}
-
-    TextRows(std::string text, std::string_view delimiter) : mText(std::move(text)) {
-        Rows = platform::Split(mText, delimiter);
-    }
-
-    // Each row ends at its offset in `ends`, and the next begins there.
-    TextRows(std::string text, const std::vector<size_t>& ends) : mText(std::move(text)) {
-        Rows.reserve(ends.size());
-        size_t start = 0;
-        for (const size_t end : ends) {
-            Rows.emplace_back(mText.data() + start, end - start);
-            start = end;
-        }
-    }
+    TextRows() = default;
+    TextRows(std::string text, std::string_view delimiter);
 
     TextRows(const TextRows&) = delete;
     TextRows& operator=(const TextRows&) = delete;
 
-    int Count() const { return static_cast<int>(Rows.size()); }
+    int Count() const { return mCount; }
 
-    std::vector<std::string_view> Rows;
+    // Empty where there is no such row.
+    std::string_view Row(int index) const;
+
+    // Calls `visit` with each row in turn.
+    template <typename Visitor>
+    void ForEachRow(Visitor&& visit) const {
+        platform::ForEachPiece(mText, mDelimiter, visit);
+    }
 
 private:
+    static constexpr int RowsPerMark = 256;
+
     std::string mText;
+    std::string mDelimiter;
+    std::vector<size_t> mMarks; // where each RowsPerMark-th row begins
+    int mCount = 0;
 };
 
 } // namespace warehouse

@@ -50,7 +50,7 @@ bool iFnWhse::Load(std::string_view fileName) {
 }
 
 int iFnWhse::MaxColumn() const {
-    return Loaded() ? static_cast<int>(Split(Rows().front(), Tab).size()) - 1 : 0;
+    return Loaded() ? static_cast<int>(Split(mWhseRows->Row(0), Tab).size()) - 1 : 0;
 }
 
 std::string_view iFnWhse::OuterDelimiter() const {
@@ -72,7 +72,7 @@ void iFnWhse::ReadConjecture() {
 std::vector<std::string> iFnWhse::RowArray(int index) const {
     if (index < 0 || index >= mWhseRows->Count())
         return {};
-    const std::vector<std::string_view> fields = Split(Rows()[index], InnerDelimiter());
+    const std::vector<std::string_view> fields = Split(mWhseRows->Row(index), InnerDelimiter());
     return {fields.begin(), fields.end()};
 }
 
@@ -102,7 +102,7 @@ std::vector<std::string> iFnWhse::WhseColumnHeaders() const {
 
 bool iFnWhse::SetTable(std::string text) {
     text.resize(TrimEnding(text, CrLf).size());
-    mWhseRows = std::make_unique<TextRows>(std::move(text), OuterDelimiter());
+    mWhseRows = std::make_shared<TextRows>(std::move(text), OuterDelimiter());
     return Loaded();
 }
 

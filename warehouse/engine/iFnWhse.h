@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,15 +71,15 @@ public:
     // The full name of the file that the table was read from.
     const std::string& LoadedFile() const { return mLoadedFile; }
 
-    // Valid until the table is replaced.
-    std::span<const std::string_view> Rows() const { return mWhseRows->Rows; }
+    // The rows are replaced, never changed, so whoever holds them can let commands run.
+    std::shared_ptr<const TextRows> Table() const { return mWhseRows; }
 
     // Replaces the table by the rows of the text, without the line ends at its end; gives Loaded.
     bool SetTable(std::string text);
 
 private:
     EngineContext& mContext;
-    std::unique_ptr<const TextRows> mWhseRows = std::make_unique<TextRows>(0);
+    std::shared_ptr<const TextRows> mWhseRows = std::make_shared<TextRows>();
     std::string mLoadedFile;
     std::string mInnerDelimiter;
     std::string mOuterDelimiter;

@@ -12,20 +12,24 @@ using namespace platform;
 
 bool iFnWhseMart::Pull() {
     while (true) {
-        Reset(std::max<size_t>(mWhse.Rows().size(), 1));
+        const std::shared_ptr<const TextRows> table = mWhse.Table();
+        Reset(std::max(table->Count(), 1));
         if (mWhse.ConjectureColumnA() < 0 || mWhse.ConjectureColumnB() < 0) {
             mContext.Events.CommandResponse(
                 "Mart cannot be Pulled until both conjectures are selected, i.e., A = 4 <CR> B = 5 <CR>");
             return false;
         }
 
-        const std::shared_ptr<const TextRows> emptied = mMartRows;
-        std::shared_ptr<TextRows> mart = Gather();
-        const int recordCount = mart->Count();
-        if (recordCount == 0)
-            mart = std::make_shared<TextRows>(emptied->Rows.size());
+        const std::shared_ptr<const MartLines> emptied = mMartRows;
+        std::shared_ptr<MartLines> mart;
+        int recordCount = 0;
         try {
-            SortLines(mContext, mart->Rows, 1);
+            mart = std::make_shared<MartLines>(mContext, *table, mWhse.ConjectureColumnA(),
+                                               mWhse.ConjectureColumnB(), mWhse.InnerDelimiter());
+            recordCount = mart->Count();
+            if (recordCount == 0)
+                mart = std::make_shared<MartLines>(emptied->Count());
+            SortLines(mContext, mart->Lines, 1);
         } catch (const Stopped&) {
             return false;
         }
@@ -36,29 +40,14 @@ bool iFnWhseMart::Pull() {
     }
 }
 
-// A row of fewer than two fields gives no line; one that lacks either column gives an empty line.
-std::shared_ptr<TextRows> iFnWhseMart::Gather() const {
-    const std::string_view delimiter = mWhse.InnerDelimiter();
-    const size_t columnA = mWhse.ConjectureColumnA();
-    const size_t columnB = mWhse.ConjectureColumnB();
-    std::string text;
-    std::vector<size_t> ends;
-    std::vector<std::string_view> fields;
-    for (const std::string_view row : mWhse.Rows()) {
-        fields.clear();
-        ForEachPiece(row, delimiter, [&](std::string_view field) { fields.push_back(field); });
-        if (fields.size() < 2)
-            continue;
-        if (std::max(columnA, columnB) < fields.size())
-            Append(text, fields[columnB], delimiter, fields[columnA]);
-        ends.push_back(text.size());
-    }
-    return std::make_shared<TextRows>(std::move(text), ends);
-}
-
 bool iFnWhseMart::Save(int recordCount) {
     const std::string path = mContext.DataFile(MartFileName);
-    if (!mContext.NewFile().Save(Join(mMartRows->Rows, CrLf), path)) {
+    const bool saved = CarryOn([&] {
+        FileSaver file(path);
+        mMartRows->Write(file);
+        file.Commit();
+    });
+    if (!saved) {
         mContext.Events.CommandResponse("Unable to save the Mart data to file " + path);
         return false;
     }

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "warehouse/engine/EngineContext.h"
-#include "warehouse/engine/TextRows.h"
+#include "warehouse/engine/MartLines.h"
 
 namespace warehouse {
 
@@ -15,8 +15,8 @@ class iFnWhseMart {
 public:
     iFnWhseMart(EngineContext& context, const iFnWhse& whse) : mContext(context), mWhse(whse) {}
 
-    // True when the mart was built and saved. A Load, Clear or Pull typed during the sort makes it start
-    // over, so that it never puts an outdated mart in place.
+    // True when the mart was built and saved. A Load, Clear or Pull typed meanwhile makes it start over, so
+    // that it never puts an outdated mart in place.
     bool Pull();
 
     // Never goes back to false.
@@ -29,18 +29,17 @@ public:
     void SetCancelSort(bool cancel) { mContext.CancelSort = cancel; }
 
     // The lines are replaced, never changed, so whoever holds them can let commands run.
-    std::shared_ptr<const TextRows> Lines() const { return mMartRows; }
+    std::shared_ptr<const MartLines> Lines() const { return mMartRows; }
 
     // Replaces them by so many empty ones.
-    void Reset(size_t lineCount) { mMartRows = std::make_shared<TextRows>(lineCount); }
+    void Reset(size_t lineCount) { mMartRows = std::make_shared<MartLines>(lineCount); }
 
 private:
-    std::shared_ptr<TextRows> Gather() const;
     bool Save(int recordCount);
 
     EngineContext& mContext;
     const iFnWhse& mWhse;
-    std::shared_ptr<const TextRows> mMartRows = std::make_shared<TextRows>(1);
+    std::shared_ptr<const MartLines> mMartRows = std::make_shared<MartLines>(1);
     bool mPulled = false;
 };
 

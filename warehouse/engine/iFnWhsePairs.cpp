@@ -1,14 +1,17 @@
 #include "warehouse/engine/iFnWhsePairs.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "kit/base/clsStopWatch.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Prefetch.h"
 #include "platform/base/ScopedValue.h"
 #include "platform/base/Text.h"
 #include "warehouse/engine/KeyedRecords.h"
 #include "warehouse/engine/PairList.h"
 #include "warehouse/engine/QuickSort.h"
+#include "warehouse/engine/SortedValues.h"
 
 namespace warehouse {
 
@@ -23,7 +26,7 @@ constexpr size_t GroupsPerProgress = 10;
 
 // One export under way.
 struct iFnWhsePairs::Run {
-    std::shared_ptr<const TextRows> Mart;
+    std::shared_ptr<const MartLines> Mart;
     std::string LinksFile;
     std::string PairsFile;
     Run* Outer; // the export inside which this one was typed
@@ -49,11 +52,9 @@ bool iFnWhsePairs::Export() {
         const kit::clsStopWatch watch;
         respond("Pairs Export beginning...");
 
-        KeyedRecords groups;
-        KeyedRecords links;
-        Assemble(run, groups, links);
-        SaveLinks(run, links);
-        PairList pairs(groups.Values());
+        SaveLinks(run, Assemble(run));
+        const KeyedRecords groups = KeyedRecords::Groups(*run.Mart);
+        PairList pairs(groups);
         Combine(groups, pairs);
         if (!SavePairs(run, pairs))
             return false;
@@ -70,45 +71,58 @@ bool iFnWhsePairs::Export() {
     return false;
 }
 
-void iFnWhsePairs::Assemble(const Run& run, KeyedRecords& groups, KeyedRecords& links) const {
-    std::vector<std::string_view> fields;
+std::vector<std::uint32_t> iFnWhsePairs::Assemble(const Run& run) const {
+    constexpr int Ahead = 16;
+    const std::vector<MartLines::Line>& lines = run.Mart->Lines;
+    std::vector<std::uint32_t> linesOfA(run.Mart->ValuesA().Count());
     for (int record = 1; record < run.Mart->Count(); ++record) {
+        if (record + Ahead < run.Mart->Count() && !MartLines::IsEmpty(lines[record + Ahead]))
+            Prefetch(&linesOfA[MartLines::ValueA(lines[record + Ahead])]);
         StopIfCancelled();
-        fields.clear();
-        ForEachPiece(run.Mart->Rows[record], Tab, [&](std::string_view field) { fields.push_back(field); });
-        if (!fields.empty()) {
-            groups.AddGroupMember(fields[0], fields.at(1));
-            links.AddGroupMember(fields[1], fields[0]);
-        }
+        if (const MartLines::Line line = lines[record]; !MartLines::IsEmpty(line))
+            ++linesOfA[MartLines::ValueA(line)];
         if (record % RecordsPerProgress == 0)
             mContext.Events.Progress(Concat("Assembling atoms and links: record ", record, "+"));
     }
-    groups.DropRepeats();
-    links.DropRepeats();
+    return linesOfA;
 }
 
-void iFnWhsePairs::SaveLinks(const Run& run, const KeyedRecords& links) {
+// The links sort by whole line. Their keys differ, so a key with the TAB after it orders its line, and the
+// sort is given that order as numbers, each with its record below it.
+void iFnWhsePairs::SaveLinks(const Run& run, std::span<const std::uint32_t> linesOfA) {
+    const KeyedRecords links = KeyedRecords::Links(*run.Mart, linesOfA);
     if (links.Count() == 0)
         throw Error::OutOfRange();
-    TextRows lines = links.Lines();
-    mLinkCount = lines.Count();
-    SortLines(mContext, lines.Rows);
+    mLinkCount = static_cast<int>(links.Count());
+    const std::vector<ValueId> order = OrderOf(
+        mContext, links.Count(), Tab, [&](ValueId record) { return links.Keys().Text(links.Key(record)); });
+    std::vector<std::uint64_t> lines(links.Count());
+    for (std::uint32_t rank = 0; rank < order.size(); ++rank)
+        lines[order[rank]] = std::uint64_t{rank} << 32 | order[rank];
+    SortLines(mContext, lines);
     run.StopIfOutdated();
 
-    kit::clsFile file = mContext.NewFile();
-    if (!file.Save(Join(lines.Rows, CrLf), run.LinksFile))
-        throw Error::From(file.Failure(), "", " File: " + run.LinksFile);
+    std::vector<std::uint32_t> sorted(lines.size());
+    std::ranges::transform(lines, sorted.begin(),
+                           [](std::uint64_t line) { return static_cast<std::uint32_t>(line); });
+    try {
+        FileSaver file(run.LinksFile);
+        links.Write(file, sorted);
+        file.Commit();
+    } catch (const std::exception& cause) {
+        throw Error::From(cause, "", " File: " + run.LinksFile);
+    }
     for (Run* outer = run.Outer; outer; outer = outer->Outer)
         outer->Outdated |= outer->Mart != run.Mart;
     mContext.Events.CommandResponse(
-        Concat(lines.Count(), " links saved as tabular data to file ", run.LinksFile));
+        Concat(mLinkCount, " links saved as tabular data to file ", run.LinksFile));
 }
 
 void iFnWhsePairs::Combine(const KeyedRecords& groups, PairList& pairs) const {
     for (size_t group = 0; group < groups.Count(); ++group) {
         if (groups.Members(group).size() >= 2) {
             StopIfCancelled();
-            pairs.AddGroup(groups.Members(group));
+            pairs.AddGroup(group);
         }
         if (group % GroupsPerProgress == 0)
             mContext.Events.Progress(Concat("Combining atom ", group, "..."));

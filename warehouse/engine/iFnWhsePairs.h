@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 #include "warehouse/engine/EngineContext.h"
 #include "warehouse/engine/iFnWhseMart.h"
 
@@ -30,8 +34,9 @@ public:
 private:
     struct Run;
 
-    void Assemble(const Run& run, KeyedRecords& groups, KeyedRecords& links) const;
-    void SaveLinks(const Run& run, const KeyedRecords& links);
+    // Counts the lines of each A value, letting messages run at each.
+    std::vector<std::uint32_t> Assemble(const Run& run) const;
+    void SaveLinks(const Run& run, std::span<const std::uint32_t> linesOfA);
     void Combine(const KeyedRecords& groups, PairList& pairs) const;
     bool SavePairs(const Run& run, const PairList& pairs);
     void StopIfCancelled() const;

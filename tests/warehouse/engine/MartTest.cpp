@@ -52,7 +52,9 @@ TEST_F(MartTest, AnUnsavedPullDoesNotCountAndARefusedOneEmptiesTheMart) {
     EXPECT_THAT(Enter("Pull"), ElementsAre(StartsWith("Mart cannot be Pulled until both"), failure));
     EXPECT_EQ(host.Boxes.back().Text, failure);
     EXPECT_TRUE(whse.Mart().Pulled());
-    EXPECT_THAT(whse.Mart().Lines()->Rows, ElementsAre("", "", ""));
+    const std::shared_ptr<const MartLines> mart = whse.Mart().Lines();
+    EXPECT_EQ(mart->Count(), 3);
+    EXPECT_THAT(mart->Lines, Each(MartLines::EmptyLine));
 }
 
 TEST_F(MartTest, StopDoesNotShortenTheSort) {

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/base/NameIndex.h"
+#include "platform/base/Prefetch.h"
+#include "platform/base/Text.h"
+#include "warehouse/engine/EngineContext.h"
+
+namespace warehouse {
+
+using ValueId = platform::NameIndex::Id;
+
+// The numbers below `count` in the order of their texts, each followed by `ending`, by unsigned byte. Lets
+// messages run. Most texts differ in their first eight bytes, so those are compared as one number first.
+template <typename TextOf>
+std::vector<ValueId> OrderOf(const EngineContext& context, size_t count, std::string_view ending,
+                             const TextOf& textOf) {
+    constexpr size_t ComparisonsPerPump = 4096;
+    struct Entry {
+        std::uint64_t Start;
+        ValueId Id;
+    };
+    std::vector<Entry> entries(count);
+    for (ValueId id = 0; id < count; ++id) {
+        const std::string_view text = textOf(id);
+        std::uint64_t start = 0;
+        for (size_t at = 0; at < sizeof start; ++at) {
+            const size_t rest = at - std::min(at, text.size());
+            const char c = at < text.size() ? text[at] : rest < ending.size() ? ending[rest] : '\0';
+            start = start << 8 | static_cast<unsigned char>(c);
+        }
+        entries[id] = {start, id};
+    }
+    size_t comparisons = 0;
+    std::ranges::sort(entries, [&](const Entry& a, const Entry& b) {
+        if (++comparisons % ComparisonsPerPump == 0)
+            context.RunMessages();
+        if (a.Start != b.Start)
+            return a.Start < b.Start;
+        const std::string_view x = textOf(a.Id);
+        const std::string_view y = textOf(b.Id);
+        const size_t common = std::min(x.size(), y.size());
+        if (const int order = x.substr(0, common).compare(y.substr(0, common));
+            order != 0 || x.size() == y.size())
+            return order < 0;
+        // The shorter goes on with the ending where the longer goes on with its own rest.
+        return x.size() < y.size() ? ending < platform::Concat(y.substr(common), ending)
+                                   : platform::Concat(x.substr(common), ending) < ending;
+    });
+    std::vector<ValueId> order(count);
+    std::ranges::transform(entries, order.begin(), &Entry::Id);
+    return order;
+}
+
+// The distinct values of one side of the mart, numbered in the order of OrderOf, so that numbers compare
+// as the lines do in which they are followed by the ending. The texts are kept in one block. Values equal
+// without regard to letter case are variants of one another; the first of them numbers them all.
+class SortedValues {
+public:
+    SortedValues() = default;
+
+    // Takes the first `count` names of the index; `caseOf` gives each of them the same number as the names
+    // equal to it without regard to letter case. Fills `rankOf` with each name's new number. Throws Error
+    // when their texts come to 4 GB.
+    SortedValues(const EngineContext& context, const platform::NameIndex& names, size_t count,
+                 std::string_view ending, std::span<const ValueId> caseOf, std::vector<ValueId>& rankOf);
+
+    size_t Count() const { return mStarts.size() - 1; }
+    std::string_view Text(ValueId value) const {
+        return {mBytes.data() + mStarts[value], mStarts[value + 1] - mStarts[value]};
+    }
+
+    // Start fetching what Text reads, which is scattered over a block too large for the cache: first the
+    // value's place, then, once that has come, its bytes.
+    void PrefetchPlace(ValueId value) const { platform::Prefetch(&mStarts[value]); }
+    void PrefetchText(ValueId value) const { platform::Prefetch(mBytes.data() + mStarts[value]); }
+
+    // The first of the value's variants; the value itself when it has none.
+    ValueId CaseOf(ValueId value) const;
+
+    // All variants of a first one in their order, or none when it has no other.
+    std::span<const ValueId> Variants(ValueId first) const;
+
+private:
+    using Variant = std::pair<ValueId, ValueId>;
+
+    std::string mBytes;
+    std::vector<std::uint32_t> mStarts{0};
+    // Only the values that have variants, which are few: each with its first, by value, and the firsts
+    // with each of their variants, by first.
+    std::vector<Variant> mFirstOf;
+    std::vector<ValueId> mFirsts;
+    std::vector<ValueId> mVariants;
+};
+
+// Calls `visit` with each number below `count`, while fetching ahead the texts of the values that
+// `valueAt` gives for the numbers to come.
+template <typename ValueAt, typename Visitor>
+void ForEachAhead(const SortedValues& values, size_t count, const ValueAt& valueAt, Visitor&& visit) {
+    constexpr size_t Ahead = 16;
+    for (size_t at = 0; at < count; ++at) {
+        if (at + 2 * Ahead < count)
+            values.PrefetchPlace(valueAt(at + 2 * Ahead));
+        if (at + Ahead < count)
+            values.PrefetchText(valueAt(at + Ahead));
+        visit(at);
+    }
+}
+
+} // namespace warehouse
