@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Numbers.h"
+#include "platform/base/Paths.h"
 #include "platform/base/Text.h"
 
 namespace warehouse {
@@ -35,7 +36,7 @@ bool iFnWhse::Load(std::string_view fileName) {
     const std::string path = mContext.DataFile(name);
     kit::clsFile file = mContext.NewFile();
     bool loaded = false;
-    if (!file.FileExists(path)) {
+    if (!IsValidName(name) || !file.FileExists(path)) {
         mContext.ReportFailure("File not available: " + path);
     } else if (!SetTable(file.ReadAll())) {
         mContext.Events.CommandResponse(Concat("Unable to deserialize filestream from ", name));

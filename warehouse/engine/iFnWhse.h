@@ -43,8 +43,9 @@ public:
     void SetInnerDelimiter(std::string delimiter) { mInnerDelimiter = std::move(delimiter); }
     std::string_view InnerDelimiter() const;
 
-    // Reads a file of the data folder, the usual one when the name is empty. A missing file leaves the
-    // table as it was; one that cannot be read throws Error.
+    // Reads a file of the data folder, the usual one when the name is empty. A name that is no file name
+    // alone, which could reach outside the folder, is taken as a missing file, which leaves the table as it
+    // was; a file that cannot be read throws Error.
     bool Load(std::string_view fileName);
     bool Loaded() const { return mWhseRows->Count() > 1; }
 

@@ -45,6 +45,22 @@ TEST_F(TableTest, AMissingOrUnreadableFileLeavesTheTable) {
     EXPECT_EQ(whse.Count(), 3);
 }
 
+TEST_F(TableTest, ATypedNameReachesNoFileOutsideTheDataFolder) {
+    host.Folder.Write("Outside.txt", Lines({"k\tv", "1\t2"}));
+    host.Folder.Write("Data/Inner/Table.txt", Lines({"k\tv", "1\t2"}));
+    const std::string outside = host.Folder.Path("Outside.txt");
+    for (const char* name : {"../Outside.txt", "..\\Outside.txt", "Inner/Table.txt", "Inner\\Table.txt",
+                             outside.c_str(), ".."}) {
+        SCOPED_TRACE(name);
+        const Texts said = Enter(Concat("Load ", name));
+        ASSERT_EQ(said.size(), 3U);
+        EXPECT_THAT(said[0], StartsWith("File not available: " + whse.DataPath()));
+        EXPECT_EQ(host.Boxes.at(host.Boxes.size() - 2).Text, said[0]);
+        EXPECT_THAT(said[2], StartsWith("Unable to load Whse data file "));
+        EXPECT_EQ(whse.Count(), 3);
+    }
+}
+
 TEST_F(TableTest, FieldsAndNamesAreReadWithinTheirBounds) {
     EXPECT_THAT(whse.RowArray(1), ElementsAre("0", "1", "", "3"));
     for (const int row : {-1, 2, 4})
