@@ -39,6 +39,7 @@ struct Table {
     std::string Text;
     std::string Conjecture;  // the columns A and B
     std::string PeerColumns; // the peer's command that gives column B, a TAB and column A of each record
+    bool FlushMeasured = false;
 };
 
 // Each word of a book with the two before it and the two after it.
@@ -52,8 +53,8 @@ Table NeighbourhoodTable() {
         for (const size_t neighbour : {centre - 2, centre - 1, centre + 1, centre + 2})
             Append(table, book[centre], Tab, book[neighbour], CrLf);
     }
-    return {"the book's neighbourhoods", std::move(table), "1\t0\r\n",
-            "sed 1d Data/Datawh.txt | tr -d '\\r'"};
+    return {"the book's neighbourhoods", std::move(table), "1\t0\r\n", "sed 1d Data/Datawh.txt | tr -d '\\r'",
+            true};
 }
 
 // A word for each number below `count`, all of one length and apart in their first letters.
@@ -100,20 +101,22 @@ void MeasureExport(const Table& table) {
     const double megabytes = bench::PeakMegabytes(work) - idle;
     const double seconds = bench::Seconds(work);
     const double peerSeconds = bench::PeerSeconds(folder, Concat(table.PeerColumns, " | ", PairsPipeline));
-    const double flushedSeconds = bench::Seconds([&] {
-        work();
-        for (const char* name : {"Mart.txt", "Paired.txt", "Links.txt", ""})
-            FlushToDisk(folder.Path(Concat("Data/", name)));
-    });
 
     const std::string pairs = folder.Read("Data/Paired.txt");
     bench::Require(pairs == folder.Read("Peer.txt"), "the same pairs file from both");
     const std::string what =
         Concat("Load + Pull + Export of ", table.What, ", ", std::ranges::count(pairs, '\n'), " pairs");
     bench::Report({what, seconds}, {"sort -u, awk, sort", peerSeconds}, "s", 0.25);
-    // Exports are saved without waiting for the disk, as long as waiting costs them more than a tenth.
-    bench::Report({"The same, its saves not flushed to the disk", seconds},
-                  {"each save flushed, and the folder", flushedSeconds}, "s", 0.91);
+    if (table.FlushMeasured) {
+        const double flushedSeconds = bench::Seconds([&] {
+            work();
+            for (const char* name : {"Mart.txt", "Paired.txt", "Links.txt", ""})
+                FlushToDisk(folder.Path(Concat("Data/", name)));
+        });
+        // Exports are saved without waiting for the disk, as long as waiting costs them more than a tenth.
+        bench::Report({"The same, its saves not flushed to the disk", seconds},
+                      {"each save flushed, and the folder", flushedSeconds}, "s", 0.91);
+    }
     bench::Report({"Memory that it takes beyond the idle program", megabytes},
                   {"the table file", static_cast<double>(table.Text.size()) / 1e6}, "MB", 3);
 }

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <utility>
 
+#include "platform/base/Prefetch.h"
 #include "platform/base/Text.h"
 
 namespace warehouse {
@@ -17,7 +18,10 @@ KeyedRecords KeyedRecords::Groups(const MartLines& mart) {
         std::span(mart.Lines).subspan(std::min<size_t>(mart.Lines.size(), 1));
     lines = lines.subspan(std::ranges::find_if_not(lines, MartLines::IsEmpty) - lines.begin());
     const auto linesOf = [&](ValueId b) {
-        const auto [from, to] = std::ranges::equal_range(lines, b, {}, MartLines::ValueB);
+        const auto from = std::partition_point(
+            lines.begin(), lines.end(), [&](MartLines::Line line) { return MartLines::ValueB(line) < b; });
+        const auto to = std::partition_point(
+            from, lines.end(), [&](MartLines::Line line) { return MartLines::ValueB(line) == b; });
         return std::span(from, to);
     };
 
@@ -49,9 +53,16 @@ KeyedRecords KeyedRecords::Links(const MartLines& mart, std::span<const std::uin
     std::inclusive_scan(linesOfA.begin(), linesOfA.end(), starts.begin() + 1);
     std::vector<ValueId> valuesOfA(starts.back());
     {
+        // The lines sort by B, so their A values are scattered.
+        constexpr size_t Ahead = 16;
+        const std::vector<MartLines::Line>& lines = mart.Lines;
         std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
-        for (size_t at = 1; at < mart.Lines.size(); ++at) {
-            if (const MartLines::Line line = mart.Lines[at]; !MartLines::IsEmpty(line))
+        for (size_t at = 1; at < lines.size(); ++at) {
+            if (at + Ahead < lines.size() && !MartLines::IsEmpty(lines[at + Ahead]))
+                Prefetch(&next[MartLines::ValueA(lines[at + Ahead])]);
+            if (at + Ahead / 2 < lines.size() && !MartLines::IsEmpty(lines[at + Ahead / 2]))
+                Prefetch(&valuesOfA[next[MartLines::ValueA(lines[at + Ahead / 2])]]);
+            if (const MartLines::Line line = lines[at]; !MartLines::IsEmpty(line))
                 valuesOfA[next[MartLines::ValueA(line)]++] = MartLines::ValueB(line);
         }
     }
@@ -89,9 +100,7 @@ KeyedRecords KeyedRecords::Links(const MartLines& mart, std::span<const std::uin
 
 void KeyedRecords::Add(ValueId key, std::span<const ValueId> values) {
     const size_t start = mMembers.size();
-    const auto joins = [&](ValueId value) {
-        return mMembers.size() == start || !mValues.Text(value).empty();
-    };
+    const auto joins = [&](ValueId value) { return mMembers.size() == start || !mValues.IsEmpty(value); };
     if (std::ranges::is_sorted(values)) {
         for (const ValueId value : values) {
             if ((mMembers.size() == start || mMembers.back() != value) && joins(value))
@@ -102,8 +111,9 @@ void KeyedRecords::Add(ValueId key, std::span<const ValueId> values) {
         std::vector<size_t> firsts(values.size());
         std::iota(firsts.begin(), firsts.end(), 0);
         std::ranges::stable_sort(firsts, {}, [&](size_t at) { return values[at]; });
-        const auto repeats = std::ranges::unique(firsts, {}, [&](size_t at) { return values[at]; });
-        firsts.erase(repeats.begin(), repeats.end());
+        firsts.erase(std::unique(firsts.begin(), firsts.end(),
+                                 [&](size_t a, size_t b) { return values[a] == values[b]; }),
+                     firsts.end());
         std::ranges::sort(firsts);
         for (const size_t at : firsts) {
             if (joins(values[at]))

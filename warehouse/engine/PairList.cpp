@@ -98,8 +98,13 @@ private:
         for (std::uint32_t place = mHeadStarts[head]; place < mHeadStarts[head + 1]; ++place) {
             if (place + 2 * Ahead < mPlaces.size())
                 Prefetch(&mMembers[mPlaces[place + 2 * Ahead]]);
-            if (place + Ahead < mPlaces.size())
-                Prefetch(&mTally[mMembers[mPlaces[place + Ahead] + 1]]);
+            if (place + Ahead < mPlaces.size()) {
+                const ValueId partner = mMembers[mPlaces[place + Ahead] + 1];
+                Prefetch(&mTally[partner]);
+                mValues.PrefetchPlace(partner);
+            }
+            if (place + Ahead / 2 < mPlaces.size())
+                mValues.PrefetchText(mMembers[mPlaces[place + Ahead / 2] + 1]);
             for (std::uint32_t at = mPlaces[place]; !mLast[at];)
                 visit(mMembers[++at]);
         }

@@ -26,6 +26,8 @@ SortedValues::SortedValues(const EngineContext& context, const NameIndex& names,
         if (rank + Ahead < count)
             platform::PrefetchText(names.Name(order[rank + Ahead]));
         rankOf[order[rank]] = rank;
+        if (names.Name(order[rank]).empty())
+            mEmpty = rank;
         mBytes += names.Name(order[rank]);
         mStarts.push_back(static_cast<std::uint32_t>(mBytes.size()));
     }
@@ -68,12 +70,12 @@ SortedValues::SortedValues(const EngineContext& context, const NameIndex& names,
 ValueId SortedValues::CaseOf(ValueId value) const {
     if (mFirstOf.empty())
         return value;
-    const auto found = std::ranges::lower_bound(mFirstOf, value, {}, &Variant::first);
+    const auto found = std::lower_bound(mFirstOf.begin(), mFirstOf.end(), Variant(value, 0));
     return found != mFirstOf.end() && found->first == value ? found->second : value;
 }
 
 std::span<const ValueId> SortedValues::Variants(ValueId first) const {
-    const auto [from, to] = std::ranges::equal_range(mFirsts, first);
+    const auto [from, to] = std::equal_range(mFirsts.begin(), mFirsts.end(), first);
     return std::span(mVariants).subspan(from - mFirsts.begin(), to - from);
 }
 

@@ -52,8 +52,8 @@ std::vector<ValueId> OrderOf(const EngineContext& context, size_t count, std::st
             order != 0 || x.size() == y.size())
             return order < 0;
         // The shorter goes on with the ending where the longer goes on with its own rest.
-        return x.size() < y.size() ? ending < platform::Concat(y.substr(common), ending)
-                                   : platform::Concat(x.substr(common), ending) < ending;
+        return x.size() < y.size() ? ending.compare(platform::Concat(y.substr(common), ending)) < 0
+                                   : ending.compare(platform::Concat(x.substr(common), ending)) > 0;
     });
     std::vector<ValueId> order(count);
     std::ranges::transform(entries, order.begin(), &Entry::Id);
@@ -83,6 +83,9 @@ public:
     void PrefetchPlace(ValueId value) const { platform::Prefetch(&mStarts[value]); }
     void PrefetchText(ValueId value) const { platform::Prefetch(mBytes.data() + mStarts[value]); }
 
+    // Whether it is the empty text.
+    bool IsEmpty(ValueId value) const { return value == mEmpty; }
+
     // The first of the value's variants; the value itself when it has none.
     ValueId CaseOf(ValueId value) const;
 
@@ -94,6 +97,7 @@ private:
 
     std::string mBytes;
     std::vector<std::uint32_t> mStarts{0};
+    ValueId mEmpty = UINT32_MAX;
     // Only the values that have variants, which are few: each with its first, by value, and the firsts
     // with each of their variants, by first.
     std::vector<Variant> mFirstOf;
