@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/base/LetterCase.h"
 #include "platform/base/Prefetch.h"
 #include "platform/base/Text.h"
 
@@ -39,13 +40,13 @@ void ForEachLine(const EngineContext& context, const TextRows& rows, size_t colu
     });
 }
 
-// The values equal without regard to letter case share the number of what folding makes of them. Folding
-// adds a name to the index only where it changes one.
+// The values equal without regard to letter case share the number of what folding makes of them, so each
+// is folded once. Folding adds a name to the index only where it changes one.
 std::vector<ValueId> CasesOf(const EngineContext& context, NameIndex& names) {
     std::vector<ValueId> cases(names.Count());
     for (ValueId id = 0; id < cases.size(); ++id) {
         context.RunMessages();
-        const std::string folded = ToLower(names.Name(id));
+        const std::string folded = FoldCase(names.Name(id));
         cases[id] = folded == names.Name(id) ? id : names.Add(folded);
     }
     return cases;
