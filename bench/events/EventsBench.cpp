@@ -4,10 +4,12 @@
 #include <thread>
 
 #include <QKeyEvent>
+#include <QPainter>
 
 #include "bench/support/Bench.h"
 #include "events/window/frmEventZolvance.h"
 #include "platform/base/Text.h"
+#include "platform/qt/Raster.h"
 
 namespace events {
 namespace {
@@ -150,6 +152,136 @@ void MeasureSubsumption() {
                   {"100 ms or one redraw", std::max(0.1, redraw)}, "s", 1);
 }
 
+// The engine alone on a topic of millions of shapes, beside the window that shows it.
+void MeasureLargeTopic() {
+    Topic topic(200'000);
+    const double enginePeak = bench::PeakMegabytes([&] {
+        clsFunctionality engine(topic.Host, topic.Dialogs);
+        engine.Space().SetDataPath(topic.Folder.Path("Data"));
+        for (const char* line : {"Load Links", "Load Members", "Extract"})
+            engine.Interpret(line);
+    });
+    const double extraction = ExtractionSeconds(topic);
+
+    std::optional<frmEventZolvance> window;
+    QWidget* drawing = nullptr;
+    const auto show = [&] {
+        window->Engine().Interpret("Show Topic");
+        drawing->repaint();
+    };
+    const double windowPeak = bench::PeakMegabytes([&] {
+        window.emplace(topic.Host);
+        window->Start();
+        drawing = window->findChild<QWidget*>("picZolvance");
+        show();
+    });
+    const double redraw = Seconds(show);
+    bench::Report({"Show Topic of 200,000 atoms", redraw}, {"their extraction", extraction}, "s", 3);
+    bench::Report({"Show Topic of 200,000 atoms", redraw}, {"a second", 1}, "s", 1);
+    bench::Report({"Peak memory of the window showing them", windowPeak}, {"the engine alone", enginePeak},
+                  "MB", 2);
+    bench::Report({"Longest wait for Escape among them", EscapeSeconds(*window, redraw)},
+                  {"100 ms or one redraw", std::max(0.1, redraw)}, "s", 1);
+}
+
+// A topic space in the pixels of a box of that size: for each atom its arms with their link circles, then
+// its body, each a line or an ellipse.
+struct PixelShape {
+    bool IsLine;
+    QPointF At;
+    QPointF Extent; // a line's other end, an ellipse's radii
+    QRgb Ink;
+};
+
+std::vector<PixelShape> TopicSpaceShapes(int atoms, QSize size) {
+    Random random;
+    const double perUnit = size.width() / 2000.0;
+    const QPointF middle(size.width() / 2.0, size.height() / 2.0);
+    std::vector<PixelShape> shapes;
+    for (int atom = 0; atom < atoms; ++atom) {
+        const QPointF centre = middle + QPointF(random.Next() - 0.5, random.Next() - 0.5) * 1600 * perUnit;
+        const double radius = (50 + (random.Next() - 0.5) * 64) * perUnit;
+        double angle = random.Next() * 6.3;
+        for (int link = 0; link < LinksPerMember; ++link) {
+            angle += 0.7;
+            const QPointF tip = centre + QPointF(std::cos(angle), -std::sin(angle)) * radius * 3;
+            shapes.push_back({true, centre, tip, qRgb(0, 0, 0)});
+            shapes.push_back({false, tip, QPointF(radius, radius) / 5, qRgb(255, 0, 0)});
+        }
+        shapes.push_back({false, centre, QPointF(radius, radius * 0.87), qRgb(0, 255, 255)});
+    }
+    return shapes;
+}
+
+// As the drawing box paints: the front shape first, none that is covered already.
+QImage HandPainted(const std::vector<PixelShape>& shapes, QSize size) {
+    Layer layer(size);
+    for (size_t index = shapes.size(); index-- > 0;) {
+        const PixelShape& shape = shapes[index];
+        const QRectF area = shape.IsLine ? QRectF(shape.At, shape.Extent).normalized().adjusted(-1, -1, 1, 1)
+                                         : QRectF(shape.At - shape.Extent, shape.At + shape.Extent);
+        if (layer.IsCovered(area))
+            continue;
+        if (shape.IsLine)
+            layer.StrokeLine(shape.At, shape.Extent, 1, shape.Ink);
+        else
+            layer.FillEllipse(shape.At, shape.Extent + QPointF(0.5, 0.5), shape.Ink);
+    }
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QPainter(&image).drawImage(0, 0, layer.Image());
+    return image;
+}
+
+// As a painter is used: every shape in its order, over what is there.
+QImage PainterPainted(const std::vector<PixelShape>& shapes, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const PixelShape& shape : shapes) {
+        if (shape.IsLine) {
+            painter.setPen(QColor(shape.Ink));
+            painter.drawLine(shape.At, shape.Extent);
+        } else {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(shape.Ink));
+            painter.drawEllipse(shape.At, shape.Extent.x() + 0.5, shape.Extent.y() + 0.5);
+        }
+    }
+    return image;
+}
+
+double ShareUnlike(const QImage& ours, const QImage& theirs) {
+    int unlike = 0;
+    for (int y = 0; y < ours.height(); ++y) {
+        for (int x = 0; x < ours.width(); ++x) {
+            const QRgb a = ours.pixel(x, y);
+            const QRgb b = theirs.pixel(x, y);
+            unlike += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                          std::abs(qBlue(a) - qBlue(b)) >
+                      96;
+        }
+    }
+    return unlike / static_cast<double>(ours.width() * ours.height());
+}
+
+// The hand-written shapes beside the painter's, on a full topic space and on a sparse one.
+void MeasureRasterizers() {
+    const QSize size(420, 310);
+    for (const auto& [atoms, count] : {std::pair(200'000, "200,000"), std::pair(2'000, "2,000")}) {
+        const std::vector<PixelShape> shapes = TopicSpaceShapes(atoms, size);
+        QImage ours;
+        QImage theirs;
+        const double hand = Seconds([&] { ours = HandPainted(shapes, size); });
+        const double painter = Seconds([&] { theirs = PainterPainted(shapes, size); });
+        // Their edges differ a little, which tells on a tenth of the pixels of so many thin lines.
+        Require(ShareUnlike(ours, theirs) < 0.15, "alike pictures from both");
+        bench::Report({Concat("Paint ", count, " atoms by hand"), hand}, {"with QPainter", painter}, "s",
+                      0.5);
+    }
+}
+
 } // namespace
 } // namespace events
 
@@ -157,5 +289,7 @@ int main(int argc, char** argv) {
     return bench::Run(argc, argv, [] {
         events::MeasureExtraction();
         events::MeasureSubsumption();
+        events::MeasureLargeTopic();
+        events::MeasureRasterizers();
     });
 }

@@ -83,13 +83,20 @@ void frmEventZolvance::FillLinkList() {
                    });
 }
 
-// Each stage of a subsumption is there to be seen. Any other drawing waits until messages run, so that one
-// which the same command replaces, as at start-up, is never painted.
+// Each stage of a subsumption is there to be seen, and the user is heard between drawing a big one and
+// painting it. Any other drawing waits until messages run, so that one which the same command replaces, as
+// at start-up, is never painted.
 void frmEventZolvance::DrawAtomSpace(const clsAtoms& atoms) {
     picView->SetCaption("Topic Space");
+    if (!mSpace.Subsuming()) {
+        mViews.DrawAtomSpace(atoms);
+        return;
+    }
+    picZolvance->setUpdatesEnabled(false);
     mViews.DrawAtomSpace(atoms);
-    if (mSpace.Subsuming())
-        picZolvance->Refresh();
+    mHost.RunMessages();
+    picZolvance->setUpdatesEnabled(true);
+    picZolvance->Refresh();
 }
 
 void frmEventZolvance::DrawAtom(const std::string& atomElements) {

@@ -1,6 +1,7 @@
 #include "platform/qt/DrawingBox.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 
@@ -62,26 +63,71 @@ bool ClipLine(QPointF& from, QPointF& to, const QRectF& area) {
 
 } // namespace
 
+// Shapes are placed in the image's own pixels, on a grid that puts a level or upright line through the
+// scale's origin on whole pixels, and are cut to the image whatever their coordinates.
+struct DrawingBox::Grid {
+    Grid(const QImage& image, const Scale& scale, Point pixelsPerUnit, const QFont& font)
+        : Scaling(image.devicePixelRatio()),
+          Width(std::max(1.0, std::round(Scaling))),
+          PerUnit(pixelsPerUnit.X * Scaling, pixelsPerUnit.Y * Scaling),
+          Origin(OnGrid(-scale.TopLeft.X * PerUnit.x(), Width),
+                 OnGrid(-scale.TopLeft.Y * PerUnit.y(), Width)),
+          Image(QPointF(), QSizeF(image.size())),
+          Reach(Image.adjusted(-2 * Width, -2 * Width, 2 * Width, 2 * Width)),
+          Metrics(font) {
+        for (size_t letter = 0; letter < Advances.size(); ++letter)
+            Advances[letter] = Metrics.horizontalAdvance(QChar(static_cast<char16_t>(letter)));
+    }
+
+    QPointF ToPixels(Point units) const {
+        return {Origin.x() + units.X * PerUnit.x(), Origin.y() + units.Y * PerUnit.y()};
+    }
+
+    double Scaling;
+    double Width; // of a line, in whole pixels
+    QPointF PerUnit;
+    QPointF Origin;
+    QRectF Image;
+    QRectF Reach; // what a shape must touch to show
+    QFontMetricsF Metrics;
+    std::array<double, 128> Advances{}; // of each plain letter
+
+    // At least the width of the text in pixels, for less than it takes to lay it out.
+    double MostWidth(std::string_view text) const {
+        constexpr double Kerning = 2;
+        double width = Kerning;
+        for (const char letter : text) {
+            const auto code = static_cast<unsigned char>(letter);
+            width += code < Advances.size() ? Advances[code] : Metrics.maxWidth();
+        }
+        return width * Scaling;
+    }
+};
+
 void DrawingBox::SetScale(const Scale& scale) {
     mScale = scale;
     DropImage();
 }
 
 void DrawingBox::Clear() {
-    mShapes.clear();
+    mShapes.Clear();
     DropImage();
 }
 
 void DrawingBox::Line(Point from, Point to, Color color) {
-    Add({Form::Line, color, from, to});
+    Add({Shapes::Kind::Line, color, from, to, {}});
 }
 
 void DrawingBox::Ellipse(Point centre, double radius, double aspect, Color color, Fill fill) {
-    Add({fill == Fill::Solid ? Form::Solid : Form::Outline, color, centre, {radius, aspect}});
+    using enum Shapes::Kind;
+    if (fill == Fill::Solid && aspect == 1)
+        Add({Disc, color, centre, {radius, 1}, {}});
+    else
+        Add({fill == Fill::Solid ? Solid : Outline, color, centre, {radius, aspect}, {}});
 }
 
 void DrawingBox::Text(Point topLeft, std::string_view text, Color color) {
-    Add({Form::Text, color, topLeft, {}, ToQString(text)});
+    Add({Shapes::Kind::Text, color, topLeft, {}, text});
 }
 
 void DrawingBox::Refresh() {
@@ -110,17 +156,23 @@ const QImage& DrawingBox::Image() {
         mImage = QImage(deviceSize, QImage::Format_RGB32);
         mImage.setDevicePixelRatio(devicePixelRatioF());
         mImage.fill(palette().color(QPalette::Window));
-        mPainted = 0;
+        mPainted = {};
     }
-    if (mPainted < mShapes.size() && !mImage.isNull()) {
-        QPainter painter(&mImage);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setFont(font());
-        const Point factor = PixelsPerUnit();
-        for (size_t i = mPainted; i < mShapes.size(); ++i)
-            Paint(painter, mShapes[i], factor);
+    if (mPainted != mShapes.End() && !mImage.isNull()) {
+        // The new shapes go under each other from the last on, and then all over what the image shows.
+        Layer layer(mImage.size());
+        layer.Image().setDevicePixelRatio(mImage.devicePixelRatio());
+        {
+            QPainter painter(&layer.Image());
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+            painter.setFont(font());
+            const Grid grid(mImage, mScale, PixelsPerUnit(), painter.font());
+            mPainted = mShapes.ForEachFromLast(
+                mPainted, [&](const Shapes::Shape& shape) { Paint(painter, layer, grid, shape); });
+        }
+        QPainter(&mImage).drawImage(QPointF(), layer.Image());
     }
-    mPainted = mShapes.size();
     return mImage;
 }
 
@@ -141,69 +193,67 @@ Point DrawingBox::PixelsPerUnit() const {
     return {contentsRect().width() / mScale.Span->X, contentsRect().height() / mScale.Span->Y};
 }
 
-void DrawingBox::Add(Shape shape) {
-    if (mPainted == mShapes.size())
+void DrawingBox::Add(const Shapes::Shape& shape) {
+    if (mPainted == mShapes.End())
         update();
-    mShapes.push_back(std::move(shape));
+    mShapes.Add(shape);
 }
 
-// Shapes are placed in the image's own pixels, on a grid that puts a level or upright line through the
-// scale's origin on whole pixels, and are cut to the image whatever their coordinates.
-void DrawingBox::Paint(QPainter& painter, const Shape& shape, Point pixelsPerUnit) {
-    const double scaling = mImage.devicePixelRatio();
-    const double width = std::max(1.0, std::round(scaling));
-    const QPointF perUnit(pixelsPerUnit.X * scaling, pixelsPerUnit.Y * scaling);
-    const QPointF origin(OnGrid(-mScale.TopLeft.X * perUnit.x(), width),
-                         OnGrid(-mScale.TopLeft.Y * perUnit.y(), width));
-    const auto toPixels = [&](Point units) {
-        return QPointF(origin.x() + units.X * perUnit.x(), origin.y() + units.Y * perUnit.y());
-    };
-    const QPointF at = toPixels(shape.At);
+void DrawingBox::Paint(QPainter& painter, Layer& layer, const Grid& grid, const Shapes::Shape& shape) {
+    using enum Shapes::Kind;
+    const QPointF at = grid.ToPixels(shape.At);
     if (!IsFinite(at))
         return;
-    const QRectF image(QPointF(), QSizeF(mImage.size()));
-    const QColor ink = ToQColor(shape.Ink);
+    const double width = grid.Width;
+    const QRgb ink = qRgb(static_cast<int>(shape.Ink & 0xFF), static_cast<int>(shape.Ink >> 8 & 0xFF),
+                          static_cast<int>(shape.Ink >> 16 & 0xFF));
 
-    if (shape.Kind == Form::Text) {
-        painter.setPen(ink);
-        const QFontMetricsF metrics(painter.font());
-        const QRectF place(at / scaling, QSizeF(metrics.horizontalAdvance(shape.Label), metrics.height()));
-        if (place.intersects(QRectF(image.topLeft(), image.size() / scaling)))
-            painter.drawText(place.topLeft() + QPointF(0, metrics.ascent()), shape.Label);
-    } else if (shape.Kind == Form::Line) {
+    if (shape.Form == Text) {
+        const QSizeF room(grid.MostWidth(shape.Label), grid.Metrics.height() * grid.Scaling);
+        if (!layer.IsCovered(QRectF(at, room))) {
+            painter.setPen(QColor(ink));
+            QRectF drawn;
+            painter.drawText(QRectF(at / grid.Scaling, room / grid.Scaling),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+                             ToQString(shape.Label), &drawn);
+            layer.Recount(QRectF(drawn.topLeft() * grid.Scaling, drawn.size() * grid.Scaling));
+        }
+    } else if (shape.Form == Line) {
         QPointF from = at;
-        QPointF to = toPixels(shape.Extent);
+        QPointF to = grid.ToPixels(shape.Extent);
         if (!IsFinite(to))
             return;
         if (std::abs(to.y() - from.y()) < Straightness)
             from.ry() = to.ry() = OnGrid((from.y() + to.y()) / 2, width);
         if (std::abs(to.x() - from.x()) < Straightness)
             from.rx() = to.rx() = OnGrid((from.x() + to.x()) / 2, width);
-        if (ClipLine(from, to, image.adjusted(-2 * width, -2 * width, 2 * width, 2 * width)))
-            StrokeLine(mImage, from, to, width, ink.rgb());
+        const QRectF area(QPointF(std::min(from.x(), to.x()) - width, std::min(from.y(), to.y()) - width),
+                          QPointF(std::max(from.x(), to.x()) + width, std::max(from.y(), to.y()) + width));
+        if (!layer.IsCovered(area) && ClipLine(from, to, grid.Reach))
+            layer.StrokeLine(from, to, width, ink);
     } else {
-        const double radius = shape.Extent.X * perUnit.x();
+        const double radius = shape.Extent.X * grid.PerUnit.x();
         const QPointF radii(radius, radius * shape.Extent.Y);
         if (!IsFinite(radii) || radii.x() < 0 || radii.y() < 0)
             return;
-        const QPointF reach = radii + QPointF(2 * width, 2 * width);
-        if (!QRectF(at - reach, at + reach).intersects(image))
+        const QPointF reach = radii + QPointF(width, width);
+        if (layer.IsCovered(QRectF(at - reach, at + reach)))
             return;
-        if (shape.Kind == Form::Solid) {
+        if (shape.Form != Outline) {
             // Filling out to the outline's edge looks the same as drawing the outline too, and is faster.
-            FillEllipse(mImage, at, radii + QPointF(width, width) / 2, ink.rgb());
+            layer.FillEllipse(at, radii + QPointF(width, width) / 2, ink);
         } else if (std::max({radii.x(), radii.y(), std::abs(at.x()), std::abs(at.y())}) < PainterLimit) {
-            painter.setPen(QPen(ink, width / scaling));
-            painter.drawEllipse(at / scaling, radii.x() / scaling, radii.y() / scaling);
+            painter.setPen(QPen(QColor(ink), width / grid.Scaling));
+            painter.drawEllipse(at / grid.Scaling, radii.x() / grid.Scaling, radii.y() / grid.Scaling);
         } else {
-            StrokeEllipse(mImage, at, radii, width, ink.rgb());
+            layer.StrokeEllipse(at, radii, width, ink);
         }
     }
 }
 
 void DrawingBox::DropImage() {
     mImage = {};
-    mPainted = 0;
+    mPainted = {};
     update();
 }
 

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <vector>
-
 #include <QImage>
 
 #include "platform/base/Surface.h"
 #include "platform/qt/Panel.h"
+#include "platform/qt/Raster.h"
+#include "platform/qt/Shapes.h"
 
 namespace platform {
 
-// A surface on the screen. It keeps the shapes as well as their image, so the drawing stays sharp when the
-// box or the screen's scaling changes, and a drawing that is cleared before it is seen costs no painting.
+// A surface on the screen. It keeps the shapes, in a few bytes each, as well as their image, so the drawing
+// stays sharp when the box or the screen's scaling changes, and a drawing that is cleared before it is seen
+// costs no painting. Shapes that later ones hide cost next to nothing.
 // Its background is the one given to SetColors, its texts have the widget's font.
 class DrawingBox : public Panel, public Surface {
 public:
@@ -36,24 +37,17 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    enum class Form { Line, Outline, Solid, Text };
-    struct Shape {
-        Form Kind;
-        Color Ink;
-        Point At;
-        Point Extent; // a line's other end; an ellipse's radius and aspect
-        QString Label;
-    };
+    struct Grid;
 
     Point PixelsPerUnit() const;
-    void Add(Shape shape);
-    void Paint(QPainter& painter, const Shape& shape, Point pixelsPerUnit);
+    void Add(const Shapes::Shape& shape);
+    void Paint(QPainter& painter, Layer& layer, const Grid& grid, const Shapes::Shape& shape);
     void DropImage();
 
     Scale mScale;
-    std::vector<Shape> mShapes;
+    Shapes mShapes;
     QImage mImage;
-    size_t mPainted = 0; // how many of the shapes the image shows
+    Shapes::Place mPainted; // where the shapes begin that the image does not show yet
 };
 
 } // namespace platform

@@ -1,20 +1,106 @@
 #pragma once
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include <QColor>
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 
-// The two antialiased shapes that a drawing has by the ten thousand, written straight into an RGB32 image
-// because a painter takes several times as long over each. A painter may be at work on the image meanwhile.
-// Lengths are the image's own pixels and positive; what lies outside the image is left out, however far.
 namespace platform {
 
-void FillEllipse(QImage& image, QPointF centre, QPointF radii, QRgb ink);
+// An image that shapes are drawn under, the front one first: ink goes only where the image is not yet
+// opaque, so that a shape behind a covered area costs almost nothing, however many thousand there are. The
+// two antialiased shapes that a drawing has by the ten thousand are written straight into it, because a
+// painter takes several times as long over each; a painter may draw under it too. Lengths are its own
+// pixels and positive; what lies outside the image is left out, however far.
+class Layer {
+public:
+    // Premultiplied and transparent.
+    explicit Layer(QSize size);
 
-// The outline of an ellipse, `width` wide on either side of its radii together.
-void StrokeEllipse(QImage& image, QPointF centre, QPointF radii, double width, QRgb ink);
+    QImage& Image() { return mImage; }
 
-// The line reaches half its width beyond either end, so one of length 0 is a dot.
-void StrokeLine(QImage& image, QPointF from, QPointF to, double width, QRgb ink);
+    // Whether every pixel that the area touches is opaque already.
+    bool IsCovered(const QRectF& area) const;
+
+    // Takes note of what a painter has drawn in the area.
+    void Recount(const QRectF& area);
+
+    void FillEllipse(QPointF centre, QPointF radii, QRgb ink);
+
+    // The outline of an ellipse, `width` wide on either side of its radii together.
+    void StrokeEllipse(QPointF centre, QPointF radii, double width, QRgb ink);
+
+    // The line reaches half its width beyond either end, so one of length 0 is a dot.
+    void StrokeLine(QPointF from, QPointF to, double width, QRgb ink);
+
+private:
+    // `weight` 256ths of the pixel are inked, of what still shows through.
+    void Under(QRgb* pixel, QRgb ink, int weight);
+    void Cover(QRgb* begin, QRgb* end, QRgb ink);
+    void CountOpaque(const QRgb* pixel);
+
+    // The tiles that the area touches, as first and last column and row.
+    struct Tiles {
+        int Left, Right, Top, Bottom;
+    };
+    std::optional<Tiles> TilesOf(const QRectF& area) const;
+
+    static constexpr int TileShift = 3;
+    static constexpr unsigned short TilePixels = 64;
+    static constexpr int BlockShift = 2;
+    static constexpr unsigned short BlockTiles = 16;
+
+    QImage mImage;
+    QRgb* mPixels;
+    size_t mTileColumns;
+    std::vector<unsigned short> mOpaque; // pixels of each tile of 8 by 8
+    size_t mBlockColumns;
+    std::vector<unsigned short> mWhole; // opaque tiles of each block of 4 by 4 tiles
+
+    void CountTile(size_t tile, unsigned short opaque);
+};
+
+inline std::optional<Layer::Tiles> Layer::TilesOf(const QRectF& area) const {
+    const double width = mImage.width();
+    const double height = mImage.height();
+    if (!(area.right() > 0 && area.left() < width && area.bottom() > 0 && area.top() < height))
+        return std::nullopt;
+    const auto tile = [](double from, double most) {
+        return static_cast<int>(std::clamp(from, 0.0, most - 1)) >> TileShift;
+    };
+    return Tiles{tile(area.left(), width), tile(area.right(), width), tile(area.top(), height),
+                 tile(area.bottom(), height)};
+}
+
+// Only whole tiles count; those at the right and bottom edges may never be whole.
+inline bool Layer::IsCovered(const QRectF& area) const {
+    const std::optional<Tiles> tiles = TilesOf(area);
+    if (!tiles)
+        return true;
+    const auto blocksWhole = [&] {
+        for (int row = tiles->Top >> BlockShift; row <= tiles->Bottom >> BlockShift; ++row) {
+            const unsigned short* block = mWhole.data() + static_cast<size_t>(row) * mBlockColumns;
+            for (int column = tiles->Left >> BlockShift; column <= tiles->Right >> BlockShift; ++column) {
+                if (block[column] < BlockTiles)
+                    return false;
+            }
+        }
+        return true;
+    };
+    if (blocksWhole())
+        return true;
+    for (int row = tiles->Top; row <= tiles->Bottom; ++row) {
+        const unsigned short* tile = mOpaque.data() + static_cast<size_t>(row) * mTileColumns;
+        for (int column = tiles->Left; column <= tiles->Right; ++column) {
+            if (tile[column] < TilePixels)
+                return false;
+        }
+    }
+    return true;
+}
 
 } // namespace platform

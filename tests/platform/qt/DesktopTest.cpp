@@ -173,6 +173,34 @@ TEST(DrawingBox, CutsWhatLeavesTheBoxInsteadOfDroppingIt) {
     EXPECT_EQ(image.pixelColor(100, 70), white) << "no line of infinite length";
 }
 
+TEST(DrawingBox, WhatIsDrawnLastShowsHoweverManyShapesCameBefore) {
+    DrawingBox box;
+    SetColors(&box, Rgb(255, 255, 255));
+    box.resize(100, 100);
+    box.SetScale({{0, 0}, Point{100, 100}});
+    for (int shape = 0; shape < 50'000; ++shape) {
+        box.Circle({50, 50}, 20, Rgb(255, 0, 0), Fill::Solid);
+        const auto row = static_cast<double>(shape % 100);
+        box.Line({0, row}, {100, row}, Rgb(0, 0, 255));
+    }
+    box.Text({10, 10}, "Label", 0);
+    EXPECT_EQ(box.Image().pixelColor(50, 50), QColor(Qt::red));
+    EXPECT_EQ(box.Image().pixelColor(5, 80), QColor(Qt::blue));
+    box.Line({50, 0}, {50, 100}, Rgb(0, 255, 0));
+    EXPECT_EQ(box.Image().pixelColor(50, 50), QColor(Qt::green)) << "over what the image already shows";
+    int inked = 0;
+    for (int y = 10; y < 25; ++y) {
+        for (int x = 10; x < 40; ++x)
+            inked += qGray(box.Image().pixel(x, y)) < 32;
+    }
+    EXPECT_GT(inked, 10) << "the label over the lines";
+
+    box.Clear();
+    box.Circle({20, 20}, 5, Rgb(0, 255, 0), Fill::Solid);
+    EXPECT_EQ(box.Image().pixelColor(20, 20), QColor(Qt::green));
+    EXPECT_EQ(box.Image().pixelColor(50, 50), QColor(Qt::white));
+}
+
 TEST(Raster, LooksLikeThePaintersShapesAndStaysInsideTheImage) {
     // Each pair is a line's two ends, and an ellipse's centre and radii.
     const std::pair<QPointF, QPointF> cases[] = {
@@ -184,7 +212,9 @@ TEST(Raster, LooksLikeThePaintersShapesAndStaysInsideTheImage) {
         QImage image(60, 40, QImage::Format_RGB32);
         image.fill(Qt::blue);
         QImage expected = image.copy();
-        ours(image);
+        Layer layer(image.size());
+        ours(layer);
+        QPainter(&image).drawImage(0, 0, layer.Image());
         QPainter painter(&expected);
         painter.setRenderHint(QPainter::Antialiasing);
         painters(painter);
@@ -203,18 +233,31 @@ TEST(Raster, LooksLikeThePaintersShapesAndStaysInsideTheImage) {
         const QPointF a = points.first;
         const QPointF b = points.second;
         SCOPED_TRACE(a.x());
-        expectAlike([&](QImage& image) { FillEllipse(image, a, b, ink.rgb()); },
+        expectAlike([&](Layer& layer) { layer.FillEllipse(a, b, ink.rgb()); },
                     [&](QPainter& painter) {
                         painter.setPen(Qt::NoPen);
                         painter.setBrush(ink);
                         painter.drawEllipse(a, b.x(), b.y());
                     });
-        expectAlike([&](QImage& image) { StrokeLine(image, a, b, 2, ink.rgb()); },
+        expectAlike([&](Layer& layer) { layer.StrokeLine(a, b, 2, ink.rgb()); },
                     [&](QPainter& painter) {
                         painter.setPen(QPen(ink, 2));
                         painter.drawLine(a, b);
                     });
     }
+}
+
+TEST(Raster, AShapeGoesUnderWhatIsDrawnAndNothingUnderWhatIsCovered) {
+    Layer layer({40, 40});
+    EXPECT_FALSE(layer.IsCovered({8, 8, 16, 16}));
+    layer.FillEllipse({20, 20}, {18, 18}, qRgb(255, 0, 0));
+    EXPECT_TRUE(layer.IsCovered({8, 8, 16, 16}));
+    EXPECT_FALSE(layer.IsCovered({0, 0, 16, 16}));
+    EXPECT_TRUE(layer.IsCovered({-900, 30, 10, 10})) << "outside the image";
+    layer.StrokeLine({0, 20.5}, {40, 20.5}, 1, qRgb(0, 0, 255));
+    EXPECT_EQ(layer.Image().pixel(20, 20), qRgb(255, 0, 0));
+    EXPECT_EQ(layer.Image().pixel(0, 20), qRgb(0, 0, 255)) << "where the disc leaves room";
+    EXPECT_EQ(layer.Image().pixel(0, 0), qRgba(0, 0, 0, 0));
 }
 
 TEST(Refresher, WaitsWhileHiddenAndCatchesUpAfterABurst) {
