@@ -52,6 +52,12 @@ public:
             size_t end = first + 1;
             while (end < heads.size() && BeginsWithHead(mValues.Text(heads[end]), mValues.Text(heads[first])))
                 ++end;
+            // The partners of the heads to come are scattered: their places are fetched two heads ahead and
+            // their texts one.
+            if (first + 2 < heads.size())
+                PrefetchPartners(heads[first + 2], &SortedValues::PrefetchPlace);
+            if (first + 1 < heads.size())
+                PrefetchPartners(heads[first + 1], &SortedValues::PrefetchText);
             if (end == first + 1)
                 WriteHead(heads[first]);
             else
@@ -108,6 +114,10 @@ private:
             for (std::uint32_t at = mPlaces[place]; !mLast[at];)
                 visit(mMembers[++at]);
         }
+    }
+
+    void PrefetchPartners(ValueId head, void (SortedValues::*prefetch)(ValueId) const) const {
+        ForEachPartner(head, [&](ValueId partner) { (mValues.*prefetch)(partner); });
     }
 
     void WriteHead(ValueId head) {

@@ -24,8 +24,10 @@ template <typename TextOf>
 std::vector<ValueId> OrderOf(const EngineContext& context, size_t count, std::string_view ending,
                              const TextOf& textOf) {
     constexpr size_t ComparisonsPerPump = 4096;
+    // The start in two halves, so that an entry takes 12 bytes rather than 16.
     struct Entry {
-        std::uint64_t Start;
+        std::uint32_t High;
+        std::uint32_t Low;
         ValueId Id;
     };
     std::vector<Entry> entries(count);
@@ -37,14 +39,14 @@ std::vector<ValueId> OrderOf(const EngineContext& context, size_t count, std::st
             const char c = at < text.size() ? text[at] : rest < ending.size() ? ending[rest] : '\0';
             start = start << 8 | static_cast<unsigned char>(c);
         }
-        entries[id] = {start, id};
+        entries[id] = {static_cast<std::uint32_t>(start >> 32), static_cast<std::uint32_t>(start), id};
     }
     size_t comparisons = 0;
     std::ranges::sort(entries, [&](const Entry& a, const Entry& b) {
         if (++comparisons % ComparisonsPerPump == 0)
             context.RunMessages();
-        if (a.Start != b.Start)
-            return a.Start < b.Start;
+        if (a.High != b.High || a.Low != b.Low)
+            return std::pair(a.High, a.Low) < std::pair(b.High, b.Low);
         const std::string_view x = textOf(a.Id);
         const std::string_view y = textOf(b.Id);
         const size_t common = std::min(x.size(), y.size());
