@@ -52,11 +52,11 @@ TEST_F(TableTest, ATypedNameReachesNoFileOutsideTheDataFolder) {
     for (const char* name : {"../Outside.txt", "..\\Outside.txt", "Inner/Table.txt", "Inner\\Table.txt",
                              outside.c_str(), ".."}) {
         SCOPED_TRACE(name);
-        const Texts said = Enter(Concat("Load ", name));
-        ASSERT_EQ(said.size(), 3U);
-        EXPECT_THAT(said[0], StartsWith("File not available: " + whse.DataPath()));
-        EXPECT_EQ(host.Boxes.at(host.Boxes.size() - 2).Text, said[0]);
-        EXPECT_THAT(said[2], StartsWith("Unable to load Whse data file "));
+        const Texts answer = Enter(Concat("Load ", name));
+        ASSERT_EQ(answer.size(), 3U);
+        EXPECT_THAT(answer[0], StartsWith("File not available: " + whse.DataPath()));
+        EXPECT_EQ(host.Boxes.at(host.Boxes.size() - 2).Text, answer[0]);
+        EXPECT_THAT(answer[2], StartsWith("Unable to load Whse data file "));
         EXPECT_EQ(whse.Count(), 3);
     }
 }
