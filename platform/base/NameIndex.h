@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/LetterCase.h"
+#include "platform/base/Prefetch.h"
 
 namespace platform {
 
@@ -33,6 +34,11 @@ public:
     std::string_view Name(Id id) const {
         return {mBytes.data() + mStarts[id], mStarts[id + 1] - mStarts[id]};
     }
+
+    // Start fetching what Name reads, for names read in a scattered order: first the name's place, then,
+    // once that has come, its bytes.
+    void PrefetchPlace(Id id) const { Prefetch(&mStarts[id]); }
+    void PrefetchName(Id id) const { PrefetchText(Name(id)); }
 
 private:
     static constexpr Id Unused = UINT32_MAX;

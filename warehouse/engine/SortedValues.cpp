@@ -21,10 +21,15 @@ SortedValues::SortedValues(const EngineContext& context, const NameIndex& names,
         throw Error::Overflow();
     mBytes.reserve(size);
     mStarts.reserve(count + 1);
-    constexpr size_t Ahead = 8;
+    // The names are read in their new order, so scattered.
+    constexpr size_t Ahead = 16;
     for (ValueId rank = 0; rank < count; ++rank) {
+        if (rank + 2 * Ahead < count) {
+            names.PrefetchPlace(order[rank + 2 * Ahead]);
+            Prefetch(&rankOf[order[rank + 2 * Ahead]]);
+        }
         if (rank + Ahead < count)
-            platform::PrefetchText(names.Name(order[rank + Ahead]));
+            names.PrefetchName(order[rank + Ahead]);
         rankOf[order[rank]] = rank;
         if (names.Name(order[rank]).empty())
             mEmpty = rank;

@@ -20,6 +20,7 @@ using ValueId = platform::NameIndex::Id;
 
 // The numbers below `count` in the order of their texts, each followed by `ending`, by unsigned byte. Lets
 // messages run. Most texts differ in their first eight bytes, so those are compared as one number first.
+// The texts must differ.
 template <typename TextOf>
 std::vector<ValueId> OrderOf(const EngineContext& context, size_t count, std::string_view ending,
                              const TextOf& textOf) {
@@ -42,7 +43,7 @@ std::vector<ValueId> OrderOf(const EngineContext& context, size_t count, std::st
         entries[id] = {static_cast<std::uint32_t>(start >> 32), static_cast<std::uint32_t>(start), id};
     }
     size_t comparisons = 0;
-    std::ranges::sort(entries, [&](const Entry& a, const Entry& b) {
+    const auto before = [&](const Entry& a, const Entry& b) {
         if (++comparisons % ComparisonsPerPump == 0)
             context.RunMessages();
         if (a.High != b.High || a.Low != b.Low)
@@ -56,7 +57,11 @@ std::vector<ValueId> OrderOf(const EngineContext& context, size_t count, std::st
         // The shorter goes on with the ending where the longer goes on with its own rest.
         return x.size() < y.size() ? ending.compare(platform::Concat(y.substr(common), ending)) < 0
                                    : ending.compare(platform::Concat(x.substr(common), ending)) > 0;
-    });
+    };
+    // Numbers that are in the order of their texts already, as those of sorted values given another ending
+    // mostly are, need not be sorted.
+    if (!std::ranges::is_sorted(entries, before))
+        std::ranges::sort(entries, before);
     std::vector<ValueId> order(count);
     std::ranges::transform(entries, order.begin(), &Entry::Id);
     return order;
