@@ -17,14 +17,19 @@ constexpr size_t ValuesPerBatch = 4096;
 
 constexpr int BShift = 32;
 
+// Rows are read far faster than messages need to run.
+constexpr size_t RowsPerPump = 1024;
+
 // Calls `visit` with the number of each line that a row gives, and its fields of the two columns, of which
-// a row may lack either. Lets messages run.
+// a row may lack either. Lets messages run, first at the first row.
 template <typename Visitor>
 void ForEachLine(const EngineContext& context, const TextRows& rows, size_t columnA, size_t columnB,
                  std::string_view delimiter, Visitor&& visit) {
     size_t line = 0;
+    size_t rowsRead = 0;
     rows.ForEachRow([&](std::string_view row) {
-        context.RunMessages();
+        if (rowsRead++ % RowsPerPump == 0)
+            context.RunMessages();
         std::optional<std::string_view> fieldA;
         std::optional<std::string_view> fieldB;
         size_t column = 0;
