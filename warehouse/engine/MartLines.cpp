@@ -1,19 +1,17 @@
 #include "warehouse/engine/MartLines.h"
 
 #include <optional>
+#include <stdexcept>
 
-#include "platform/base/LetterCase.h"
 #include "platform/base/Prefetch.h"
 #include "platform/base/Text.h"
+#include "warehouse/engine/ColumnRanking.h"
 
 namespace warehouse {
 
 using namespace platform;
 
 namespace {
-
-// Values that are looked up together, which is several times faster in a large index.
-constexpr size_t ValuesPerBatch = 4096;
 
 constexpr int BShift = 32;
 
@@ -45,100 +43,40 @@ void ForEachLine(const EngineContext& context, const TextRows& rows, size_t colu
     });
 }
 
-// The values equal without regard to letter case share the number of what folding makes of them, so each
-// is folded once. Folding adds a name to the index only where it changes one.
-std::vector<ValueId> CasesOf(const EngineContext& context, NameIndex& names) {
-    std::vector<ValueId> cases(names.Count());
-    for (ValueId id = 0; id < cases.size(); ++id) {
-        context.RunMessages();
-        const std::string folded = FoldCase(names.Name(id));
-        cases[id] = folded == names.Name(id) ? id : names.Add(folded);
-    }
-    return cases;
-}
-
-// Numbers the values of one column in the lines, first in the order they come, then in their own.
-class Numbering {
-public:
-    // Puts the numbers in the lines at `shift`, counting from `first`.
-    Numbering(std::vector<MartLines::Line>& lines, int shift, MartLines::Line first)
-        : mLines(lines), mShift(shift), mFirst(first) {}
-
-    void Add(std::string_view value, size_t line) {
-        mValues.push_back(value);
-        mAt.push_back(line);
-        if (mAt.size() == ValuesPerBatch)
-            Flush();
-    }
-
-    // The values in their order; the index is given up.
-    SortedValues Sort(const EngineContext& context, std::string_view ending) {
-        Flush();
-        const size_t count = mNames.Count();
-        const std::vector<ValueId> cases = CasesOf(context, mNames);
-        std::vector<ValueId> rankOf;
-        SortedValues sorted(context, mNames, count, ending, cases, rankOf);
-        mNames = NameIndex();
-        constexpr size_t Ahead = 16;
-        for (size_t at = 0; at < mLines.size(); ++at) {
-            if (at + Ahead < mLines.size())
-                Prefetch(&rankOf[std::min<size_t>((mLines[at + Ahead] >> mShift & ValueMask) - mFirst,
-                                                  rankOf.size() - 1)]);
-            MartLines::Line& line = mLines[at];
-            if (MartLines::IsEmpty(line))
-                continue;
-            const MartLines::Line number = (line >> mShift & ValueMask) - mFirst;
-            line &= ~(ValueMask << mShift);
-            line |= (rankOf[number] + mFirst) << mShift;
-        }
-        return sorted;
-    }
-
-private:
-    static constexpr MartLines::Line ValueMask = 0xFFFF'FFFF;
-
-    void Flush() {
-        const std::vector<ValueId> ids = mNames.AddAll(mValues);
-        for (size_t i = 0; i < ids.size(); ++i)
-            mLines[mAt[i]] |= (ids[i] + mFirst) << mShift;
-        mValues.clear();
-        mAt.clear();
-    }
-
-    std::vector<MartLines::Line>& mLines;
-    int mShift;
-    MartLines::Line mFirst;
-    NameIndex mNames;
-    std::vector<std::string_view> mValues;
-    std::vector<size_t> mAt;
-};
-
 } // namespace
 
-// One column at a time, since the index of each is large.
+// One column at a time, since the ranking of each is large. While a column is ranked, the lower half of
+// a line holds where its value begins in the table, and then the value's rank.
 MartLines::MartLines(const EngineContext& context, const TextRows& rows, size_t columnA, size_t columnB,
                      std::string_view delimiter)
     : mDelimiter(delimiter) {
+    const std::string_view table = rows.Text();
     Lines.reserve(rows.Count());
-    Numbering valuesB(Lines, BShift, 1);
-    ForEachLine(context, rows, columnA, columnB, delimiter, [&](size_t line, auto fieldA, auto fieldB) {
-        Lines.push_back(EmptyLine);
-        if (fieldA && fieldB)
-            valuesB.Add(*fieldB, line);
-    });
-    Lines.shrink_to_fit();
-    mValuesB = valuesB.Sort(context, delimiter);
+    {
+        ColumnRanking ranking(context, table, Lines, delimiter, rows.Count());
+        ForEachLine(context, rows, columnA, columnB, delimiter, [&](size_t line, auto fieldA, auto fieldB) {
+            Lines.push_back(EmptyLine);
+            if (fieldA && fieldB)
+                ranking.Add(*fieldB, line);
+        });
+        Lines.shrink_to_fit();
+        mValuesB = ranking.Rank(1);
+    }
+    for (Line& line : Lines)
+        line <<= BShift;
 
-    Numbering valuesA(Lines, 0, 0);
+    ColumnRanking ranking(context, table, Lines, "", Lines.size());
     ForEachLine(context, rows, columnA, columnB, delimiter, [&](size_t line, auto fieldA, auto fieldB) {
         if (fieldA && fieldB)
-            valuesA.Add(*fieldA, line);
+            ranking.Add(*fieldA, line);
     });
-    mValuesA = valuesA.Sort(context, "");
+    mValuesA = ranking.Rank(0);
 }
 
 std::string MartLines::Text(int index) const {
-    const Line line = Lines.at(index);
+    if (index < 0 || index >= Count())
+        throw std::out_of_range("No such line of the mart");
+    const Line line = At(index);
     return IsEmpty(line) ? std::string()
                          : Concat(mValuesB.Text(ValueB(line)), mDelimiter, mValuesA.Text(ValueA(line)));
 }
@@ -146,9 +84,9 @@ std::string MartLines::Text(int index) const {
 // The lines sort by B, so their A values are scattered.
 void MartLines::Write(FileWriter& file) const {
     std::string text;
-    const auto valueA = [&](size_t at) { return IsEmpty(Lines[at]) ? 0 : ValueA(Lines[at]); };
-    ForEachAhead(mValuesA, Lines.size(), valueA, [&](size_t at) {
-        const Line line = Lines[at];
+    const auto valueA = [&](size_t at) { return IsEmpty(At(at)) ? 0 : ValueA(At(at)); };
+    ForEachAhead(mValuesA, Count(), valueA, [&](size_t at) {
+        const Line line = At(at);
         text.clear();
         if (!IsEmpty(line))
             Append(text, mValuesB.Text(ValueB(line)), mDelimiter, mValuesA.Text(ValueA(line)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,8 +23,8 @@ public:
     using Line = std::uint64_t;
     static constexpr Line EmptyLine = 0;
 
-    // So many empty lines.
-    explicit MartLines(size_t count) : Lines(count, EmptyLine) {}
+    // So many empty lines, which take no room.
+    explicit MartLines(size_t count) : mEmptyCount(count) {}
 
     // A line for each row of two fields or more, empty where the row lacks either column, and numbers
     // each distinct value once. Lets messages run, so the caller pins the rows.
@@ -33,7 +34,8 @@ public:
     MartLines(const MartLines&) = delete;
     MartLines& operator=(const MartLines&) = delete;
 
-    int Count() const { return static_cast<int>(Lines.size()); }
+    int Count() const { return static_cast<int>(std::max(Lines.size(), mEmptyCount)); }
+    Line At(size_t index) const { return index < Lines.size() ? Lines[index] : EmptyLine; }
     std::string Text(int index) const;
 
     static bool IsEmpty(Line line) { return line == EmptyLine; }
@@ -46,9 +48,11 @@ public:
     // Each line with CR LF after it.
     void Write(platform::FileWriter& file) const;
 
+    // The lines that are held: none when they are all empty.
     std::vector<Line> Lines;
 
 private:
+    size_t mEmptyCount = 0;
     SortedValues mValuesA;
     SortedValues mValuesB;
     std::string mDelimiter;

@@ -1,57 +1,57 @@
 #include "warehouse/engine/SortedValues.h"
 
 #include <numeric>
+#include <optional>
 
-#include "platform/base/Error.h"
+#include "platform/base/LetterCase.h"
 
 namespace warehouse {
 
 using namespace platform;
 
-SortedValues::SortedValues(const EngineContext& context, const NameIndex& names, size_t count,
-                           std::string_view ending, std::span<const ValueId> caseOf,
-                           std::vector<ValueId>& rankOf) {
-    const std::vector<ValueId> order =
-        OrderOf(context, count, ending, [&](ValueId id) { return names.Name(id); });
-    rankOf.assign(count, 0);
-    size_t size = 0;
-    for (ValueId id = 0; id < count; ++id)
-        size += names.Name(id).size();
-    if (size > UINT32_MAX)
-        throw Error::Overflow();
-    mBytes.reserve(size);
-    mStarts.reserve(count + 1);
-    // The names are read in their new order, so scattered.
-    constexpr size_t Ahead = 16;
-    for (ValueId rank = 0; rank < count; ++rank) {
-        if (rank + 2 * Ahead < count) {
-            names.PrefetchPlace(order[rank + 2 * Ahead]);
-            Prefetch(&rankOf[order[rank + 2 * Ahead]]);
-        }
-        if (rank + Ahead < count)
-            names.PrefetchName(order[rank + Ahead]);
-        rankOf[order[rank]] = rank;
-        if (names.Name(order[rank]).empty())
-            mEmpty = rank;
-        mBytes += names.Name(order[rank]);
-        mStarts.push_back(static_cast<std::uint32_t>(mBytes.size()));
+SortedValues::SortedValues(const EngineContext& context, std::string bytes, std::vector<std::uint32_t> starts)
+    : mBytes(std::move(bytes)), mStarts(std::move(starts)) {
+    for (ValueId value = 0; value < Count(); ++value) {
+        if (Text(value).empty())
+            mEmpty = value;
     }
+    FindVariants(context);
+}
 
-    std::vector<ValueId> sizeOfCase(names.Count());
-    for (ValueId id = 0; id < count; ++id)
-        ++sizeOfCase[caseOf[id]];
-    std::vector<Variant> shared; // each value that has variants, after its case
-    for (ValueId id = 0; id < count; ++id) {
-        if (sizeOfCase[caseOf[id]] > 1)
-            shared.emplace_back(caseOf[id], rankOf[id]);
+// Values share a case when folding makes the same of them. Most values are what folding makes of them, so
+// only the folds that change a value are kept, and the others are looked up among them.
+void SortedValues::FindVariants(const EngineContext& context) {
+    constexpr ValueId ValuesPerPump = 1024;
+    NameIndex folds;
+    std::vector<Variant> shared; // a case and a value, for each value that may share its case
+    for (ValueId value = 0; value < Count(); ++value) {
+        if (value % ValuesPerPump == 0)
+            context.RunMessages();
+        if (const std::string folded = FoldCase(Text(value)); folded != Text(value))
+            shared.emplace_back(folds.Add(folded), value);
+    }
+    if (shared.empty())
+        return;
+    const size_t changed = shared.size();
+    for (ValueId value = 0, next = 0; value < Count(); ++value) {
+        if (value % ValuesPerPump == 0)
+            context.RunMessages();
+        if (next < changed && shared[next].second == value) {
+            ++next;
+        } else if (const std::optional<ValueId> fold = folds.Find(Text(value))) {
+            shared.emplace_back(*fold, value);
+        }
     }
     std::ranges::sort(shared);
+
     for (size_t first = 0; first < shared.size();) {
-        size_t end = first;
-        for (; end < shared.size() && shared[end].first == shared[first].first; ++end) {
-            mFirstOf.emplace_back(shared[end].second, shared[first].second);
+        size_t end = first + 1;
+        while (end < shared.size() && shared[end].first == shared[first].first)
+            ++end;
+        for (size_t at = first; end - first > 1 && at < end; ++at) {
+            mFirstOf.emplace_back(shared[at].second, shared[first].second);
             mFirsts.push_back(shared[first].second);
-            mVariants.push_back(shared[end].second);
+            mVariants.push_back(shared[at].second);
         }
         first = end;
     }

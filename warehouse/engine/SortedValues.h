@@ -18,6 +18,18 @@ namespace warehouse {
 
 using ValueId = platform::NameIndex::Id;
 
+// The first 8 bytes of `text` and then `rest`, as one number whose highest byte comes first; zeros where
+// both have ended. Numbers compare as the texts' starts do.
+inline std::uint64_t FirstBytes(std::string_view text, std::string_view rest) {
+    std::uint64_t start = 0;
+    for (size_t at = 0; at < sizeof start; ++at) {
+        const size_t after = at - std::min(at, text.size());
+        const char c = at < text.size() ? text[at] : after < rest.size() ? rest[after] : '\0';
+        start = start << 8 | static_cast<unsigned char>(c);
+    }
+    return start;
+}
+
 // The numbers below `count` in the order of their texts, each followed by `ending`, by unsigned byte. Lets
 // messages run. Most texts differ in their first eight bytes, so those are compared as one number first.
 // The texts must differ.
@@ -33,13 +45,7 @@ std::vector<ValueId> OrderOf(const EngineContext& context, size_t count, std::st
     };
     std::vector<Entry> entries(count);
     for (ValueId id = 0; id < count; ++id) {
-        const std::string_view text = textOf(id);
-        std::uint64_t start = 0;
-        for (size_t at = 0; at < sizeof start; ++at) {
-            const size_t rest = at - std::min(at, text.size());
-            const char c = at < text.size() ? text[at] : rest < ending.size() ? ending[rest] : '\0';
-            start = start << 8 | static_cast<unsigned char>(c);
-        }
+        const std::uint64_t start = FirstBytes(textOf(id), ending);
         entries[id] = {static_cast<std::uint32_t>(start >> 32), static_cast<std::uint32_t>(start), id};
     }
     size_t comparisons = 0;
@@ -67,18 +73,16 @@ std::vector<ValueId> OrderOf(const EngineContext& context, size_t count, std::st
     return order;
 }
 
-// The distinct values of one side of the mart, numbered in the order of OrderOf, so that numbers compare
-// as the lines do in which they are followed by the ending. The texts are kept in one block. Values equal
+// The distinct values of one side of the mart, numbered in their order, so that numbers compare as the
+// lines do in which they are followed by the ending. The texts are kept in one block. Values equal
 // without regard to letter case are variants of one another; the first of them numbers them all.
 class SortedValues {
 public:
     SortedValues() = default;
 
-    // Takes the first `count` names of the index; `caseOf` gives each of them the same number as the names
-    // equal to it without regard to letter case. Fills `rankOf` with each name's new number. Throws Error
-    // when their texts come to 4 GB.
-    SortedValues(const EngineContext& context, const platform::NameIndex& names, size_t count,
-                 std::string_view ending, std::span<const ValueId> caseOf, std::vector<ValueId>& rankOf);
+    // The texts, in their order, stand in `bytes`, each from its start to the next: `starts` has one more.
+    // Lets messages run while it finds the variants.
+    SortedValues(const EngineContext& context, std::string bytes, std::vector<std::uint32_t> starts);
 
     size_t Count() const { return mStarts.size() - 1; }
     std::string_view Text(ValueId value) const {
@@ -101,6 +105,8 @@ public:
 
 private:
     using Variant = std::pair<ValueId, ValueId>;
+
+    void FindVariants(const EngineContext& context);
 
     std::string mBytes;
     std::vector<std::uint32_t> mStarts{0};

@@ -19,6 +19,7 @@ public:
     TextRows& operator=(const TextRows&) = delete;
 
     int Count() const { return mCount; }
+    std::string_view Text() const { return mText; }
 
     // Empty where there is no such row.
     std::string_view Row(int index) const;

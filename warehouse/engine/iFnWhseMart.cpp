@@ -27,8 +27,11 @@ bool iFnWhseMart::Pull() {
             mart = std::make_shared<MartLines>(mContext, *table, mWhse.ConjectureColumnA(),
                                                mWhse.ConjectureColumnB(), mWhse.InnerDelimiter());
             recordCount = mart->Count();
-            if (recordCount == 0)
+            if (recordCount == 0) {
+                // The sort goes over the empty lines as over any.
                 mart = std::make_shared<MartLines>(emptied->Count());
+                mart->Lines.assign(mart->Count(), MartLines::EmptyLine);
+            }
             SortLines(mContext, mart->Lines, 1);
         } catch (const Stopped&) {
             return false;

@@ -73,13 +73,12 @@ bool iFnWhsePairs::Export() {
 
 std::vector<std::uint32_t> iFnWhsePairs::Assemble(const Run& run) const {
     constexpr int Ahead = 16;
-    const std::vector<MartLines::Line>& lines = run.Mart->Lines;
     std::vector<std::uint32_t> linesOfA(run.Mart->ValuesA().Count());
     for (int record = 1; record < run.Mart->Count(); ++record) {
-        if (record + Ahead < run.Mart->Count() && !MartLines::IsEmpty(lines[record + Ahead]))
-            Prefetch(&linesOfA[MartLines::ValueA(lines[record + Ahead])]);
+        if (record + Ahead < run.Mart->Count() && !MartLines::IsEmpty(run.Mart->At(record + Ahead)))
+            Prefetch(&linesOfA[MartLines::ValueA(run.Mart->At(record + Ahead))]);
         StopIfCancelled();
-        if (const MartLines::Line line = lines[record]; !MartLines::IsEmpty(line))
+        if (const MartLines::Line line = run.Mart->At(record); !MartLines::IsEmpty(line))
             ++linesOfA[MartLines::ValueA(line)];
         if (record % RecordsPerProgress == 0)
             mContext.Events.Progress(Concat("Assembling atoms and links: record ", record, "+"));

@@ -39,6 +39,35 @@ TEST_F(MartTest, TheMartIsTheSortedColumnsUnderTheirNames) {
     }
 }
 
+TEST_F(MartTest, LinesSortByTheirWholeTextHoweverLongTheStartTheirValuesShare) {
+    using namespace std::string_literals;
+    // Values that begin one another, end in bytes below TAB or in NULs, or share long starts. Each of those
+    // that come often fills a long run of equal starts.
+    const Texts often{"",        "a",    "a\x01", "a\x05",   "ab",      "ab\0"s,
+                      "ab\0\0"s, "\xFF", "Ab",    "abcdefg", "abcdefgh"};
+    // The first two stand side by side, and the second half of the first is the first half of the second.
+    Texts values{"aaaaaaaaaaaaaaab", "aaaaaaabxxxxxxxx"};
+    for (int page = 0; page < 150; ++page) {
+        const std::string site = "http://example.org/page/";
+        values.push_back(Concat(site, page));
+        values.push_back(Concat(site, page, "/"));
+        values.push_back(Concat(site.substr(0, 8 + page % 17), page % 3 == 0 ? "\x08" : ""));
+        values.push_back(Concat("aaaaaaaa", page));
+    }
+    Texts lines;
+    for (size_t row = 0; row < 4'000; ++row) {
+        const std::string& b =
+            row % 2 == 0 ? often[row / 2 % often.size()] : values[row / 2 * 37 % values.size()];
+        lines.push_back(
+            Concat(b, Tab, row % 3 == 0 ? often[row % often.size()] : values[row * 101 % values.size()]));
+    }
+    for (const std::string& a : {"cd\0\0"s, "cd"s, "cd\0"s})
+        lines.push_back(Concat("k", Tab, a));
+    PullMart(lines);
+    std::ranges::sort(lines);
+    EXPECT_EQ(Read("Mart.txt"), "Key\tValue\r\n" + Lines(lines));
+}
+
 TEST_F(MartTest, AnUnsavedPullDoesNotCountAndARefusedOneEmptiesTheMart) {
     const std::string failure = "Unable to load the Mart data using conjecture file ";
     {
@@ -54,7 +83,8 @@ TEST_F(MartTest, AnUnsavedPullDoesNotCountAndARefusedOneEmptiesTheMart) {
     EXPECT_TRUE(whse.Mart().Pulled());
     const std::shared_ptr<const MartLines> mart = whse.Mart().Lines();
     EXPECT_EQ(mart->Count(), 3);
-    EXPECT_THAT(mart->Lines, Each(MartLines::EmptyLine));
+    for (int line = 0; line < mart->Count(); ++line)
+        EXPECT_EQ(mart->Text(line), "");
 }
 
 TEST_F(MartTest, StopDoesNotShortenTheSort) {

@@ -1,0 +1,223 @@
+#include "warehouse/engine/ColumnRanking.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <utility>
+
+#include "platform/base/Error.h"
+#include "platform/base/Prefetch.h"
+
+namespace warehouse {
+
+using namespace platform;
+
+namespace {
+
+constexpr size_t ChunkSize = sizeof(std::uint64_t);
+constexpr size_t Digits = 256;
+
+// Runs this short are sorted by comparing, which beats counting their bytes.
+constexpr size_t ShortRun = 32;
+
+constexpr size_t StepsPerPump = 4096;
+
+constexpr std::uint64_t LowerHalf = 0xFFFF'FFFF;
+constexpr std::uint64_t UpperHalf = ~LowerHalf;
+
+// How far ahead a pass over the lines fetches their places, and their texts half as far.
+constexpr size_t Ahead = 16;
+
+// Compares the text `x` then `xRest` with `y` then `yRest`, by unsigned byte.
+int CompareJoined(std::string_view x, std::string_view xRest, std::string_view y, std::string_view yRest) {
+    while (true) {
+        if (x.empty())
+            std::swap(x, xRest);
+        if (y.empty())
+            std::swap(y, yRest);
+        if (x.empty() || y.empty())
+            return static_cast<int>(!x.empty()) - static_cast<int>(!y.empty());
+        const size_t common = std::min(x.size(), y.size());
+        if (const int order = x.substr(0, common).compare(y.substr(0, common)); order != 0)
+            return order;
+        x.remove_prefix(common);
+        y.remove_prefix(common);
+    }
+}
+
+} // namespace
+
+// A value with the ending after it.
+struct ColumnRanking::Key {
+    std::string_view Value;
+    std::string_view Ending;
+
+    // What is left of it from `depth` on, in two pieces.
+    std::pair<std::string_view, std::string_view> From(size_t depth) const {
+        if (depth <= Value.size())
+            return {Value.substr(depth), Ending};
+        return {Ending.substr(std::min(depth - Value.size(), Ending.size())), {}};
+    }
+};
+
+ColumnRanking::ColumnRanking(const EngineContext& context, std::string_view table, std::vector<Line>& lines,
+                             std::string_view ending, size_t count)
+    : mContext(context), mTable(table), mLines(lines), mEnding(ending) {
+    mEntries.reserve(count);
+}
+
+void ColumnRanking::Add(std::string_view value, size_t line) {
+    const size_t size = value.size() + mEnding.size();
+    if (size > std::numeric_limits<std::uint32_t>::max())
+        throw Error::Overflow();
+    mEntries.push_back(
+        {FirstBytes(value, mEnding), static_cast<std::uint32_t>(line), static_cast<std::uint32_t>(size)});
+    const auto place = static_cast<std::uint64_t>(value.data() - mTable.data());
+    if (const auto high = static_cast<std::uint32_t>(place >> 32);
+        high != (mSegments.empty() ? 0 : mSegments.back().High))
+        mSegments.push_back({static_cast<std::uint32_t>(line), high});
+    mLines[line] = (mLines[line] & UpperHalf) | (place & LowerHalf);
+}
+
+size_t ColumnRanking::PlaceOf(size_t line) const {
+    std::uint64_t high = 0;
+    if (!mSegments.empty()) {
+        const auto after = std::ranges::upper_bound(mSegments, line, {}, &Segment::FirstLine);
+        high = after == mSegments.begin() ? 0 : std::prev(after)->High;
+    }
+    return high << 32 | (mLines[line] & LowerHalf);
+}
+
+ColumnRanking::Key ColumnRanking::KeyOf(const Entry& entry) const {
+    return {mTable.substr(PlaceOf(entry.Line), entry.Size - mEnding.size()), mEnding};
+}
+
+void ColumnRanking::Step() const {
+    if (++mSteps % StepsPerPump == 0)
+        mContext.RunMessages();
+}
+
+// The entries share the first `depth` bytes of their keys, and their chunks hold the next eight.
+bool ColumnRanking::Before(const Entry& a, const Entry& b, size_t depth) const {
+    Step();
+    if (a.Chunk != b.Chunk)
+        return a.Chunk < b.Chunk;
+    // A key that ends within the chunk begins the other.
+    if (std::min(a.Size, b.Size) <= depth + ChunkSize)
+        return a.Size < b.Size;
+    const auto [x, xRest] = KeyOf(a).From(depth + ChunkSize);
+    const auto [y, yRest] = KeyOf(b).From(depth + ChunkSize);
+    return CompareJoined(x, xRest, y, yRest) < 0;
+}
+
+// Sorts by the byte at `byte` in the chunks, then by those after it. The run is cut into one part for
+// each value of the byte; all parts but the largest are sorted by a call of their own, so that the calls
+// go no deeper than the run's size halves.
+void ColumnRanking::Sort(std::span<Entry> run, size_t depth, size_t byte) {
+    while (run.size() > ShortRun) {
+        // Runs of one value are common, and so are values that share all bytes of a chunk.
+        if (std::ranges::all_of(run, [&](const Entry& e) { return e.Chunk == run.front().Chunk; }))
+            byte = ChunkSize;
+        if (byte == ChunkSize) {
+            // The keys that end within the chunk come first, each before those that it begins.
+            const auto longer = std::partition(run.begin(), run.end(),
+                                               [&](const Entry& e) { return e.Size <= depth + ChunkSize; });
+            const auto bySize = [](const Entry& a, const Entry& b) { return a.Size < b.Size; };
+            if (!std::is_sorted(run.begin(), longer, bySize))
+                std::sort(run.begin(), longer, bySize);
+            run = std::span(longer, run.end());
+            depth += ChunkSize;
+            byte = 0;
+            Refill(run, depth);
+            continue;
+        }
+
+        const auto shift = static_cast<int>(8 * (ChunkSize - 1 - byte));
+        const auto digitOf = [shift](const Entry& e) { return static_cast<size_t>(e.Chunk >> shift & 0xFF); };
+        std::array<size_t, Digits + 1> bounds{};
+        for (const Entry& entry : run) {
+            Step();
+            ++bounds[digitOf(entry) + 1];
+        }
+        ++byte;
+        if (std::ranges::find(bounds, run.size()) != bounds.end())
+            continue;
+        size_t largest = 0;
+        for (size_t digit = 0; digit < Digits; ++digit) {
+            if (bounds[digit + 1] > bounds[largest + 1])
+                largest = digit;
+            bounds[digit + 1] += bounds[digit];
+        }
+        // Each entry goes to the next free place of its part, and whatever stood there moves on in turn.
+        std::array<size_t, Digits> next{};
+        std::copy_n(bounds.begin(), Digits, next.begin());
+        for (size_t digit = 0; digit < Digits; ++digit) {
+            while (next[digit] < bounds[digit + 1]) {
+                Step();
+                Entry entry = run[next[digit]];
+                for (size_t to = digitOf(entry); to != digit; to = digitOf(entry))
+                    std::swap(entry, run[next[to]++]);
+                run[next[digit]++] = entry;
+            }
+        }
+        for (size_t digit = 0; digit < Digits; ++digit) {
+            if (digit != largest)
+                Sort(run.subspan(bounds[digit], bounds[digit + 1] - bounds[digit]), depth, byte);
+        }
+        run = run.subspan(bounds[largest], bounds[largest + 1] - bounds[largest]);
+    }
+    std::sort(run.begin(), run.end(), [&](const Entry& a, const Entry& b) { return Before(a, b, depth); });
+}
+
+// Gives the chunks the eight bytes of the keys from `depth` on. The texts are scattered over the table.
+void ColumnRanking::Refill(std::span<Entry> run, size_t depth) {
+    for (size_t at = 0; at < run.size(); ++at) {
+        Step();
+        if (at + 2 * Ahead < run.size())
+            Prefetch(&mLines[run[at + 2 * Ahead].Line]);
+        if (at + Ahead < run.size())
+            Prefetch(mTable.data() + PlaceOf(run[at + Ahead].Line) + depth);
+        const auto [text, rest] = KeyOf(run[at]).From(depth);
+        run[at].Chunk = FirstBytes(text, rest);
+    }
+}
+
+SortedValues ColumnRanking::Rank(std::uint32_t first) {
+    Sort(mEntries, 0, 0);
+    // A key of up to eight bytes was never refilled, so its chunk holds it whole.
+    const auto repeats = [&](size_t at) {
+        if (at == 0)
+            return false;
+        const Entry& entry = mEntries[at];
+        const Entry& before = mEntries[at - 1];
+        return entry.Size == before.Size && entry.Size <= ChunkSize && entry.Chunk == before.Chunk;
+    };
+    std::string bytes;
+    std::vector<std::uint32_t> starts{0};
+    std::string_view last; // the text of the last distinct value
+    for (size_t at = 0; at < mEntries.size(); ++at) {
+        Step();
+        // The lines are scattered, and so are the texts, of which only the first of each value is read.
+        if (at + 2 * Ahead < mEntries.size())
+            Prefetch(&mLines[mEntries[at + 2 * Ahead].Line]);
+        if (at + Ahead < mEntries.size() && !repeats(at + Ahead))
+            Prefetch(mTable.data() + PlaceOf(mEntries[at + Ahead].Line));
+        const Entry& entry = mEntries[at];
+        if (!repeats(at)) {
+            const std::string_view value = KeyOf(entry).Value;
+            if (at == 0 || entry.Size <= ChunkSize || value != last) {
+                if (bytes.size() + value.size() > std::numeric_limits<std::uint32_t>::max())
+                    throw Error::Overflow();
+                last = value;
+                bytes += value;
+                starts.push_back(static_cast<std::uint32_t>(bytes.size()));
+            }
+        }
+        Line& line = mLines[entry.Line];
+        line = (line & UpperHalf) | (first + starts.size() - 2);
+    }
+    mEntries = {};
+    return {mContext, std::move(bytes), std::move(starts)};
+}
+
+} // namespace warehouse

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "warehouse/engine/EngineContext.h"
+#include "warehouse/engine/SortedValues.h"
+
+namespace warehouse {
+
+// Ranks the values that one column of a table gives the mart's lines: each distinct value gets its place
+// in the order of the values' texts followed by an ending, by unsigned byte. It sorts the lines' values
+// themselves, a byte position at a time, so that no value is looked up and few texts are compared.
+//
+// It works in the lower halves of the caller's lines and leaves the upper halves alone: there it keeps
+// where each line's value begins in the table, and there it puts the rank of the value at the end.
+class ColumnRanking {
+public:
+    using Line = std::uint64_t;
+
+    // Values are ordered as if `ending` followed each. Room is made for so many lines.
+    ColumnRanking(const EngineContext& context, std::string_view table, std::vector<Line>& lines,
+                  std::string_view ending, size_t count);
+
+    // The value of a line, which lies in the table. Lines come in the table's order.
+    void Add(std::string_view value, size_t line);
+
+    // The distinct values in their order. The lower half of each line becomes the rank of its value plus
+    // `first`. Lets messages run. Throws Error when the texts come to 4 GB.
+    SortedValues Rank(std::uint32_t first);
+
+private:
+    // A line's value as the sort sees it: 8 bytes of the value and ending from the depth that the sort has
+    // reached, as one number, with zeros after the end.
+    struct Entry {
+        std::uint64_t Chunk;
+        std::uint32_t Line;
+        std::uint32_t Size; // of the value and ending, at most UINT32_MAX
+    };
+
+    // Where the lines of a table larger than 4 GB go on in the next 4 GB of it.
+    struct Segment {
+        std::uint32_t FirstLine;
+        std::uint32_t High; // the upper half of the places from that line on
+    };
+
+    struct Key;
+    size_t PlaceOf(size_t line) const;
+    Key KeyOf(const Entry& entry) const;
+    bool Before(const Entry& a, const Entry& b, size_t depth) const;
+    void Sort(std::span<Entry> run, size_t depth, size_t byte);
+    void Refill(std::span<Entry> run, size_t depth);
+    // Lets messages run every so many steps.
+    void Step() const;
+
+    const EngineContext& mContext;
+    std::string_view mTable;
+    std::vector<Line>& mLines;
+    std::vector<Segment> mSegments;
+    std::string_view mEnding;
+    std::vector<Entry> mEntries;
+    mutable size_t mSteps = 0;
+};
+
+} // namespace warehouse
