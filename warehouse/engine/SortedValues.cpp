@@ -1,5 +1,6 @@
 #include "warehouse/engine/SortedValues.h"
 
+#include <algorithm>
 #include <numeric>
 #include <optional>
 
@@ -18,6 +19,16 @@ SortedValues::SortedValues(const EngineContext& context, std::string bytes, std:
     FindVariants(context);
 }
 
+namespace {
+
+// Folding changes only letters from A to Z and what is not ASCII.
+bool MayFold(std::string_view text) {
+    return std::ranges::any_of(
+        text, [](char c) { return (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80; });
+}
+
+} // namespace
+
 // Values share a case when folding makes the same of them. Most values are what folding makes of them, so
 // only the folds that change a value are kept, and the others are looked up among them.
 void SortedValues::FindVariants(const EngineContext& context) {
@@ -27,6 +38,8 @@ void SortedValues::FindVariants(const EngineContext& context) {
     for (ValueId value = 0; value < Count(); ++value) {
         if (value % ValuesPerPump == 0)
             context.RunMessages();
+        if (!MayFold(Text(value)))
+            continue;
         if (const std::string folded = FoldCase(Text(value)); folded != Text(value))
             shared.emplace_back(folds.Add(folded), value);
     }

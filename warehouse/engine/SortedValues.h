@@ -22,12 +22,12 @@ using ValueId = platform::NameIndex::Id;
 // both have ended. Numbers compare as the texts' starts do.
 inline std::uint64_t FirstBytes(std::string_view text, std::string_view rest) {
     std::uint64_t start = 0;
-    for (size_t at = 0; at < sizeof start; ++at) {
-        const size_t after = at - std::min(at, text.size());
-        const char c = at < text.size() ? text[at] : after < rest.size() ? rest[after] : '\0';
-        start = start << 8 | static_cast<unsigned char>(c);
+    size_t taken = 0;
+    for (const std::string_view piece : {text, rest}) {
+        for (size_t at = 0; at < piece.size() && taken < sizeof start; ++at, ++taken)
+            start = start << 8 | static_cast<unsigned char>(piece[at]);
     }
-    return start;
+    return taken == 0 ? 0 : start << 8 * (sizeof start - taken);
 }
 
 // The numbers below `count` in the order of their texts, each followed by `ending`, by unsigned byte. Lets
