@@ -184,31 +184,38 @@ void ColumnRanking::Refill(std::span<Entry> run, size_t depth) {
 
 SortedValues ColumnRanking::Rank(std::uint32_t first) {
     Sort(mEntries, 0, 0);
-    // A key of up to eight bytes was never refilled, so its chunk holds it whole.
+    // A key of up to eight bytes was never refilled: its chunk holds it whole, and its value is spelled
+    // from there rather than read from the table.
+    const auto whole = [](const Entry& entry) { return entry.Size <= ChunkSize; };
     const auto repeats = [&](size_t at) {
-        if (at == 0)
-            return false;
-        const Entry& entry = mEntries[at];
-        const Entry& before = mEntries[at - 1];
-        return entry.Size == before.Size && entry.Size <= ChunkSize && entry.Chunk == before.Chunk;
+        return at > 0 && whole(mEntries[at]) && mEntries[at].Size == mEntries[at - 1].Size &&
+               mEntries[at].Chunk == mEntries[at - 1].Chunk;
     };
     std::string bytes;
     std::vector<std::uint32_t> starts{0};
-    std::string_view last; // the text of the last distinct value
+    std::array<char, ChunkSize> spelled{};
     for (size_t at = 0; at < mEntries.size(); ++at) {
         Step();
-        // The lines are scattered, and so are the texts, of which only the first of each value is read.
+        // The lines are scattered, and so are the texts of long values.
         if (at + 2 * Ahead < mEntries.size())
             Prefetch(&mLines[mEntries[at + 2 * Ahead].Line]);
-        if (at + Ahead < mEntries.size() && !repeats(at + Ahead))
+        if (at + Ahead < mEntries.size() && !whole(mEntries[at + Ahead]))
             Prefetch(mTable.data() + PlaceOf(mEntries[at + Ahead].Line));
         const Entry& entry = mEntries[at];
         if (!repeats(at)) {
-            const std::string_view value = KeyOf(entry).Value;
-            if (at == 0 || entry.Size <= ChunkSize || value != last) {
+            std::string_view value;
+            if (whole(entry)) {
+                const size_t size = entry.Size - mEnding.size();
+                for (size_t byte = 0; byte < size; ++byte)
+                    spelled[byte] = static_cast<char>(entry.Chunk >> 8 * (ChunkSize - 1 - byte));
+                value = {spelled.data(), size};
+            } else {
+                value = KeyOf(entry).Value;
+            }
+            const auto last = [&] { return std::string_view(bytes).substr(starts[starts.size() - 2]); };
+            if (whole(entry) || starts.size() == 1 || value != last()) {
                 if (bytes.size() + value.size() > std::numeric_limits<std::uint32_t>::max())
                     throw Error::Overflow();
-                last = value;
                 bytes += value;
                 starts.push_back(static_cast<std::uint32_t>(bytes.size()));
             }
