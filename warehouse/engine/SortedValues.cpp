@@ -34,14 +34,18 @@ bool MayFold(std::string_view text) {
 void SortedValues::FindVariants(const EngineContext& context) {
     constexpr ValueId ValuesPerPump = 1024;
     NameIndex folds;
+    std::vector<bool> foldSizes; // whether some fold is so long
     std::vector<Variant> shared; // a case and a value, for each value that may share its case
     for (ValueId value = 0; value < Count(); ++value) {
         if (value % ValuesPerPump == 0)
             context.RunMessages();
         if (!MayFold(Text(value)))
             continue;
-        if (const std::string folded = FoldCase(Text(value)); folded != Text(value))
+        if (const std::string folded = FoldCase(Text(value)); folded != Text(value)) {
             shared.emplace_back(folds.Add(folded), value);
+            foldSizes.resize(std::max(foldSizes.size(), folded.size() + 1));
+            foldSizes[folded.size()] = true;
+        }
     }
     if (shared.empty())
         return;
@@ -49,9 +53,12 @@ void SortedValues::FindVariants(const EngineContext& context) {
     for (ValueId value = 0, next = 0; value < Count(); ++value) {
         if (value % ValuesPerPump == 0)
             context.RunMessages();
+        const std::string_view text = Text(value);
         if (next < changed && shared[next].second == value) {
             ++next;
-        } else if (const std::optional<ValueId> fold = folds.Find(Text(value))) {
+        } else if (text.size() >= foldSizes.size() || !foldSizes[text.size()]) {
+            continue;
+        } else if (const std::optional<ValueId> fold = folds.Find(text)) {
             shared.emplace_back(*fold, value);
         }
     }
