@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/base/Error.h"
 #include "platform/base/FileOperation.h"
@@ -197,7 +198,8 @@ std::string FileReader::ReadRest(size_t limit) {
     return content;
 }
 
-FileWriter::FileWriter(std::string_view path, LetterCase nameCase) : mPath(ResolvePath(path, nameCase)) {
+FileWriter::FileWriter(std::string_view path, LetterCase nameCase)
+    : mPath(ResolvePath(path, nameCase)), mBuffer(std::make_unique_for_overwrite<char[]>(BufferSize)) {
     BeginFileOperation(FileOperation::OpenToWrite, mPath);
     // The permission bits are asked because the system lets its administrator write anything.
     constexpr fs::perms Writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
@@ -211,7 +213,7 @@ void FileWriter::Adopt(std::FILE* file) {
     std::setvbuf(file, nullptr, _IONBF, 0);
 }
 
-void FileWriter::WriteThrough(std::string_view bytes) {
+void FileWriter::WriteThrough(std::span<const std::string_view> pieces) {
     if (!mFile)
         throw mFailure ? Error::System(mFailure) : Error::BadChannel();
     const auto put = [this](std::string_view block) {
@@ -222,12 +224,17 @@ void FileWriter::WriteThrough(std::string_view bytes) {
             throw Error::System(errno);
     };
     try {
-        put(mBuffer);
-        mBuffer.clear();
-        if (bytes.size() < BufferSize)
-            mBuffer = bytes;
-        else
-            put(bytes);
+        put({mBuffer.get(), mUsed});
+        mUsed = 0;
+        for (const std::string_view piece : pieces) {
+            if (mUsed + piece.size() <= BufferSize) {
+                std::ranges::copy(piece, mBuffer.get() + mUsed);
+                mUsed += piece.size();
+            } else {
+                put({mBuffer.get(), std::exchange(mUsed, 0)});
+                put(piece);
+            }
+        }
     } catch (const Error& error) {
         mFailure = error.Number();
         mFile.reset();

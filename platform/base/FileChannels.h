@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -55,11 +58,20 @@ public:
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
 
-    void Write(std::string_view bytes) {
-        if (mFile && mBuffer.size() + bytes.size() <= BufferSize)
-            mBuffer += bytes;
-        else
-            WriteThrough(bytes);
+    // The pieces one after another. A line of several pieces is written as they stand, with no text made
+    // of them first.
+    template <typename... Pieces>
+    void Write(const Pieces&... pieces) {
+        const std::array<std::string_view, sizeof...(Pieces)> views{std::string_view(pieces)...};
+        size_t size = 0;
+        for (const std::string_view piece : views)
+            size += piece.size();
+        if (!mFile || mUsed + size > BufferSize)
+            return WriteThrough(views);
+        char* end = mBuffer.get() + mUsed;
+        for (const std::string_view piece : views)
+            end = std::ranges::copy(piece, end).out;
+        mUsed += size;
     }
 
 protected:
@@ -76,9 +88,11 @@ protected:
     FileHandle mFile;
 
 private:
-    void WriteThrough(std::string_view bytes);
+    // Empties the buffer into the file first.
+    void WriteThrough(std::span<const std::string_view> pieces);
 
-    std::string mBuffer;
+    std::unique_ptr<char[]> mBuffer;
+    size_t mUsed = 0;
     int mFailure = 0;
 };
 

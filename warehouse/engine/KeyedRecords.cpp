@@ -126,7 +126,6 @@ void KeyedRecords::Add(ValueId key, std::span<const ValueId> values) {
 
 void KeyedRecords::Write(FileWriter& file, std::span<const std::uint32_t> order) const {
     constexpr size_t Ahead = 8;
-    std::string line;
     for (size_t at = 0; at < order.size(); ++at) {
         // The records stand in the order of their keys, so their values are scattered.
         if (at + 2 * Ahead < order.size())
@@ -136,11 +135,10 @@ void KeyedRecords::Write(FileWriter& file, std::span<const std::uint32_t> order)
             std::ranges::for_each(Members(order[at + Ahead]),
                                   [&](ValueId value) { mValues.PrefetchText(value); });
         const std::uint32_t record = order[at];
-        line = mKeyValues.Text(mKeys[record]);
+        file.Write(mKeyValues.Text(mKeys[record]));
         for (const ValueId value : Members(record))
-            Append(line, Tab, mValues.Text(value));
-        line += CrLf;
-        file.Write(line);
+            file.Write(Tab, mValues.Text(value));
+        file.Write(CrLf);
     }
 }
 

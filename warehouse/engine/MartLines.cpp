@@ -83,15 +83,12 @@ std::string MartLines::Text(int index) const {
 
 // The lines sort by B, so their A values are scattered.
 void MartLines::Write(FileWriter& file) const {
-    std::string text;
     const auto valueA = [&](size_t at) { return IsEmpty(At(at)) ? 0 : ValueA(At(at)); };
     ForEachAhead(mValuesA, Count(), valueA, [&](size_t at) {
-        const Line line = At(at);
-        text.clear();
-        if (!IsEmpty(line))
-            Append(text, mValuesB.Text(ValueB(line)), mDelimiter, mValuesA.Text(ValueA(line)));
-        text += CrLf;
-        file.Write(text);
+        if (const Line line = At(at); IsEmpty(line))
+            file.Write(CrLf);
+        else
+            file.Write(mValuesB.Text(ValueB(line)), mDelimiter, mValuesA.Text(ValueA(line)), CrLf);
     });
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -19,9 +19,14 @@ namespace {
 
 constexpr size_t HeadsPerProgress = 100;
 
-// A head that is paired with more than one in so many of all values finds them sooner by looking at all
-// than by sorting its own.
+// The partners gathered at a time are as many as the groups' values, so that the memory they take keeps in
+// step with the table, but no fewer than this, since each range goes over all the groups.
+constexpr size_t LeastPairsPerRange = size_t{1} << 16;
+
+// A head whose pairs come to more than one in so many of all values is dense.
 constexpr size_t DenseShare = 32;
+
+constexpr std::uint32_t NotGathered = std::numeric_limits<std::uint32_t>::max();
 
 } // namespace
 
@@ -29,6 +34,9 @@ constexpr size_t DenseShare = 32;
 // delimiter, and under each the partners in theirs, which is their order as numbers. Where a head with the
 // delimiter begins others, as "a**" begins "a**b**" and "a*" + "**", the lines of those heads sort among
 // one another by their whole text, so such a family of heads is written by sorting its lines.
+//
+// The heads come a range at a time: one pass over the groups gathers the partners of the range's heads into
+// a block, each head's in a run of its own, so that the scattered reads are those of the partners' texts.
 class PairList::Writer {
 public:
     Writer(const PairList& pairs, EngineContext& context, FileWriter& file)
@@ -36,149 +44,183 @@ public:
           mContext(context),
           mFile(file),
           mValues(pairs.mGroups.Values()),
-          mMembers(pairs.mGroups.Members()),
-          mLast(mMembers.size()),
-          mTally(mValues.Count()) {
-        PlaceHeads();
-    }
+          mPairsPerRange(std::max(pairs.mGroups.Members().size(), LeastPairsPerRange)),
+          mNext(mValues.Count(), NotGathered) {}
 
     void WriteAll() {
         const std::vector<ValueId> order = OrderOf(mContext, mValues.Count(), PairDelimiter,
                                                    [&](ValueId value) { return mValues.Text(value); });
         std::vector<ValueId> heads;
         std::ranges::copy_if(order, std::back_inserter(heads),
-                             [&](ValueId head) { return mHeadStarts[head] < mHeadStarts[head + 1]; });
+                             [&](ValueId head) { return PairsOf(head) > 0; });
         for (size_t first = 0; first < heads.size();) {
-            size_t end = first + 1;
-            while (end < heads.size() && BeginsWithHead(mValues.Text(heads[end]), mValues.Text(heads[first])))
-                ++end;
-            // The partners of the heads to come are scattered: their places are fetched two heads ahead and
-            // their texts one.
-            if (first + 2 < heads.size())
-                PrefetchPartners(heads[first + 2], &SortedValues::PrefetchPlace);
-            if (first + 1 < heads.size())
-                PrefetchPartners(heads[first + 1], &SortedValues::PrefetchText);
-            if (end == first + 1)
-                WriteHead(heads[first]);
-            else
-                WriteFamily(std::span(heads).subspan(first, end - first));
-            for (; first < end; ++first) {
-                if ((first + 1) % HeadsPerProgress == 0)
-                    mContext.Events.Progress(SortProgressText(static_cast<double>(mWritten), mPairs.Count()));
-                mContext.RunMessages();
+            // Whole families, as many as the block holds.
+            size_t end = first;
+            size_t pairs = 0;
+            while (end < heads.size()) {
+                const size_t familyEnd = FamilyEnd(heads, end);
+                size_t more = 0;
+                for (size_t at = end; at < familyEnd; ++at)
+                    more += PairsOf(heads[at]);
+                if (end > first && pairs + more > mPairsPerRange)
+                    break;
+                pairs += more;
+                end = familyEnd;
             }
+            WriteRange(std::span(heads).subspan(first, end - first), pairs);
+            first = end;
         }
     }
 
 private:
-    // Whether a value with the delimiter begins with the head and the delimiter.
-    static bool BeginsWithHead(std::string_view value, std::string_view head) {
-        if (!value.starts_with(head))
-            return false;
-        const std::string_view rest = value.substr(head.size());
-        return rest.starts_with(PairDelimiter) || PairDelimiter.starts_with(rest);
+    std::uint32_t PairsOf(ValueId head) const { return mPairs.mPairsOf[head]; }
+
+    // Where the family of the head at `first` ends.
+    size_t FamilyEnd(std::span<const ValueId> heads, size_t first) const {
+        const std::string_view head = mValues.Text(heads[first]);
+        size_t end = first + 1;
+        for (; end < heads.size(); ++end) {
+            // Whether the next with the delimiter begins with the head and the delimiter.
+            const std::string_view value = mValues.Text(heads[end]);
+            if (!value.starts_with(head))
+                break;
+            const std::string_view rest = value.substr(head.size());
+            if (!rest.starts_with(PairDelimiter) && !PairDelimiter.starts_with(rest))
+                break;
+        }
+        return end;
     }
 
-    // For each head, where its groups hold it: its partners follow it there up to the group's last value.
-    void PlaceHeads() {
-        mHeadStarts.resize(mPairs.mHeadCount.size() + 1);
-        std::inclusive_scan(mPairs.mHeadCount.begin(), mPairs.mHeadCount.end(), mHeadStarts.begin() + 1);
-        std::vector<std::uint32_t> next(mHeadStarts.begin(), mHeadStarts.end() - 1);
-        mPlaces.resize(mHeadStarts.back());
+    std::span<ValueId> RunOf(ValueId head) {
+        return std::span(mBlock).subspan(mNext[head] - PairsOf(head), PairsOf(head));
+    }
+
+    bool Dense(size_t partners) const { return partners * DenseShare >= mValues.Count(); }
+
+    // Puts the partners of the range's heads in the block, each head's in a run of its own, in one pass
+    // over the groups.
+    void Gather(std::span<const ValueId> range, size_t pairs) {
+        mBlock.resize(pairs);
+        std::uint32_t start = 0;
+        for (const ValueId head : range) {
+            mNext[head] = start;
+            start += PairsOf(head);
+        }
+        // Only the heads between these can be the range's, and their places in mNext are fetched ahead.
+        const std::ranges::minmax_result<ValueId> bounds = std::ranges::minmax(range);
+        const auto within = [&](ValueId value) { return value - bounds.min <= bounds.max - bounds.min; };
+        constexpr size_t Ahead = 16;
         const KeyedRecords& groups = mPairs.mGroups;
+        const std::span<const ValueId> all = groups.Members();
         for (size_t group = 0; group < mPairs.mGroupsAdded; ++group) {
             const std::span<const ValueId> members = groups.Members(group);
-            if (members.empty())
-                continue;
-            const auto start = static_cast<std::uint32_t>(members.data() - mMembers.data());
-            mLast[start + members.size() - 1] = true;
-            for (std::uint32_t at = 0; at + 1 < members.size(); ++at)
-                mPlaces[next[members[at]]++] = start + at;
-        }
-    }
-
-    // Calls `visit` with each partner of the head, once for every group that pairs them.
-    template <typename Visitor>
-    void ForEachPartner(ValueId head, Visitor&& visit) const {
-        constexpr std::uint32_t Ahead = 8;
-        for (std::uint32_t place = mHeadStarts[head]; place < mHeadStarts[head + 1]; ++place) {
-            if (place + 2 * Ahead < mPlaces.size())
-                Prefetch(&mMembers[mPlaces[place + 2 * Ahead]]);
-            if (place + Ahead < mPlaces.size()) {
-                const ValueId partner = mMembers[mPlaces[place + Ahead] + 1];
-                Prefetch(&mTally[partner]);
-                mValues.PrefetchPlace(partner);
-            }
-            if (place + Ahead / 2 < mPlaces.size())
-                mValues.PrefetchText(mMembers[mPlaces[place + Ahead / 2] + 1]);
-            for (std::uint32_t at = mPlaces[place]; !mLast[at];)
-                visit(mMembers[++at]);
-        }
-    }
-
-    void PrefetchPartners(ValueId head, void (SortedValues::*prefetch)(ValueId) const) const {
-        ForEachPartner(head, [&](ValueId partner) { (mValues.*prefetch)(partner); });
-    }
-
-    void WriteHead(ValueId head) {
-        mRanks.clear();
-        ForEachPartner(head, [&](ValueId partner) {
-            if (mTally[partner]++ == 0)
-                mRanks.push_back(partner);
-        });
-        if (mRanks.size() * DenseShare < mTally.size()) {
-            std::ranges::sort(mRanks);
-        } else {
-            mRanks.clear();
-            for (ValueId value = 0; value < mTally.size(); ++value) {
-                if (mTally[value] > 0)
-                    mRanks.push_back(value);
+            const auto offset = static_cast<size_t>(members.data() - all.data());
+            for (size_t at = 0; at + 1 < members.size(); ++at) {
+                if (offset + at + Ahead < all.size() && within(all[offset + at + Ahead]))
+                    Prefetch(&mNext[all[offset + at + Ahead]]);
+                const ValueId head = members[at];
+                if (!within(head) || mNext[head] == NotGathered)
+                    continue;
+                const std::span<const ValueId> partners = members.subspan(at + 1);
+                std::ranges::copy(partners, mBlock.begin() + mNext[head]);
+                mNext[head] += static_cast<std::uint32_t>(partners.size());
             }
         }
-        std::string& line = mLine;
-        line.assign(mValues.Text(head));
-        line += PairDelimiter;
-        const size_t headSize = line.size();
-        ForEachAhead(
-            mValues, mRanks.size(), [&](size_t at) { return mRanks[at]; },
-            [&](size_t at) {
-                const ValueId partner = mRanks[at];
-                line.resize(headSize);
-                Append(line, mValues.Text(partner), CrLf);
-                for (std::uint32_t times = std::exchange(mTally[partner], 0); times > 0; --times)
-                    WriteLine(line);
-            });
+    }
+
+    void WriteRange(std::span<const ValueId> range, size_t pairs) {
+        Gather(range, pairs);
+        // All before any is written, so that the lines follow the block, whose texts are fetched ahead.
+        for (const ValueId head : range) {
+            if (!Dense(PairsOf(head)))
+                std::ranges::sort(RunOf(head));
+        }
+        for (size_t first = 0; first < range.size();) {
+            const size_t end = FamilyEnd(range, first);
+            const ValueId head = range[first];
+            if (end > first + 1) {
+                WriteFamily(range.subspan(first, end - first));
+            } else if (Dense(PairsOf(head))) {
+                WriteDense(head, RunOf(head));
+            } else {
+                WriteRun(head, RunOf(head));
+            }
+            Written(end - first);
+            first = end;
+        }
+        for (const ValueId head : range)
+            mNext[head] = NotGathered;
+    }
+
+    void WriteRun(ValueId head, std::span<const ValueId> partners) {
+        constexpr size_t Ahead = 16;
+        SetHead(head);
+        const auto from = static_cast<size_t>(partners.data() - mBlock.data());
+        for (size_t at = from; at < from + partners.size(); ++at) {
+            if (at + 2 * Ahead < mBlock.size())
+                mValues.PrefetchPlace(mBlock[at + 2 * Ahead]);
+            if (at + Ahead < mBlock.size())
+                mValues.PrefetchText(mBlock[at + Ahead]);
+            WriteLine(mBlock[at]);
+        }
+    }
+
+    // Counts the partners and writes them by looking at every value, which takes no longer than sorting
+    // them would for a head of so many.
+    void WriteDense(ValueId head, std::span<const ValueId> partners) {
+        mTally.resize(mValues.Count());
+        for (const ValueId partner : partners)
+            ++mTally[partner];
+        SetHead(head);
+        for (ValueId value = 0; value < mTally.size(); ++value) {
+            for (std::uint32_t times = std::exchange(mTally[value], 0); times > 0; --times)
+                WriteLine(value);
+        }
     }
 
     void WriteFamily(std::span<const ValueId> heads) {
         std::vector<std::string> lines;
         for (const ValueId head : heads) {
-            ForEachPartner(head, [&](ValueId partner) {
+            for (const ValueId partner : RunOf(head))
                 lines.push_back(Concat(mValues.Text(head), PairDelimiter, mValues.Text(partner)));
-            });
         }
         std::ranges::sort(lines);
-        for (std::string& line : lines)
-            WriteLine(line += CrLf);
+        for (const std::string& line : lines) {
+            mFile.Write(line, CrLf);
+            ++mWritten;
+        }
     }
 
-    void WriteLine(std::string_view line) {
-        mFile.Write(line);
+    void SetHead(ValueId head) {
+        mHead.assign(mValues.Text(head));
+        mHead += PairDelimiter;
+    }
+
+    void WriteLine(ValueId partner) {
+        mFile.Write(mHead, mValues.Text(partner), CrLf);
         ++mWritten;
+    }
+
+    // Lets messages run once for each head written, and tells how far the writing is at every hundredth.
+    void Written(size_t heads) {
+        for (const size_t end = mHeadsWritten + heads; mHeadsWritten < end; ++mHeadsWritten) {
+            if ((mHeadsWritten + 1) % HeadsPerProgress == 0)
+                mContext.Events.Progress(SortProgressText(static_cast<double>(mWritten), mPairs.Count()));
+            mContext.RunMessages();
+        }
     }
 
     const PairList& mPairs;
     EngineContext& mContext;
     FileWriter& mFile;
     const SortedValues& mValues;
-    std::span<const ValueId> mMembers;
-    std::vector<std::uint32_t> mHeadStarts;
-    std::vector<std::uint32_t> mPlaces;
-    std::vector<bool> mLast; // the places where a group ends
-    std::vector<std::uint32_t> mTally;
-    std::vector<ValueId> mRanks;
-    std::string mLine;
+    const size_t mPairsPerRange;
+    std::vector<std::uint32_t> mNext;  // for each head of the range, where its run goes on
+    std::vector<ValueId> mBlock;       // the runs of the range's heads
+    std::vector<std::uint32_t> mTally; // of a dense head's partners; all 0 in between
+    std::string mHead;                 // the head and the delimiter
     size_t mWritten = 0;
+    size_t mHeadsWritten = 0;
 };
 
 void PairList::AddGroup(size_t group) {
@@ -188,8 +230,14 @@ void PairList::AddGroup(size_t group) {
     if (count > std::numeric_limits<int>::max())
         throw Error::Overflow();
     mCount = static_cast<int>(count);
+    // The counts are scattered, so those of the groups to come are fetched ahead.
+    constexpr size_t Ahead = 4;
+    if (group + Ahead < mGroups.Count()) {
+        for (const ValueId value : mGroups.Members(group + Ahead))
+            Prefetch(&mPairsOf[value]);
+    }
     for (size_t at = 0; at + 1 < members.size(); ++at)
-        ++mHeadCount[members[at]];
+        mPairsOf[members[at]] += static_cast<std::uint32_t>(members.size() - 1 - at);
     mGroupsAdded = group + 1;
 }
 

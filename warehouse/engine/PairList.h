@@ -12,12 +12,13 @@ namespace warehouse {
 
 inline constexpr std::string_view PairDelimiter = "**";
 
-// The pairs of an export: each value of a group with every later one. They outnumber the mart's lines by
-// far, so they are never spelled out together: a value finds its partners after itself in its groups, and
-// its lines are made as they are written. The groups must outlive the list.
+// The pairs of an export: each value of a group, its head, with every later one, its partners. They
+// outnumber the mart's lines by far, so they are never spelled out together: the partners of a range of
+// heads are gathered as numbers, sorted and written, then those of the next. The groups must outlive the
+// list.
 class PairList {
 public:
-    explicit PairList(const KeyedRecords& groups) : mGroups(groups), mHeadCount(groups.Values().Count()) {}
+    explicit PairList(const KeyedRecords& groups) : mGroups(groups), mPairsOf(groups.Values().Count()) {}
 
     // Adds the pairs of a group after those added before it. Throws Error when the count no longer fits 32
     // bits.
@@ -33,7 +34,7 @@ private:
     class Writer;
 
     const KeyedRecords& mGroups;
-    std::vector<std::uint32_t> mHeadCount; // how often each value stands first in a pair's group
+    std::vector<std::uint32_t> mPairsOf; // the number of pairs that each value heads
     size_t mGroupsAdded = 0;
     int mCount = 0;
 };

@@ -68,16 +68,21 @@ TEST_F(ExportTest, TheFilesHoldEachLinkAndEachPairOfEachGroup) {
     }
 }
 
-TEST_F(ExportTest, ThePairsAreThoseOfTheGroupsSortedAsText) {
-    ForEachSeed(30, [&](Mischief& mischief) {
-        // Names that begin one another and hold the delimiter, in many small groups and a few large ones.
+struct PairsTest : ExportTest {
+    // Names that begin one another and hold the delimiter, in groups of which every third is large.
+    static Texts Mart(Mischief& mischief, int rows, size_t smallGroups, size_t largeGroups) {
         Texts mart{"k\ta", "k\tb"};
-        for (int row = 0; row < 300; ++row) {
-            std::string line = Concat(mischief.Below(row % 3 == 0 ? 3 : 90), Tab);
+        for (int row = 0; row < rows; ++row) {
+            std::string line = Concat(mischief.Below(row % 3 == 0 ? largeGroups : smallGroups), Tab);
             for (size_t length = mischief.Below(5); length > 0; --length)
                 line += mischief.OneOf("a|A|*|**| |\x01|\xE9");
             mart.push_back(line);
         }
+        return mart;
+    }
+
+    // Each mart line's group is the start of its line, and its values are distinct without letter case.
+    void ExpectThePairsOfTheGroupsSortedAsText(const Texts& mart) {
         std::map<std::string_view, std::set<std::string_view>> groups;
         for (const std::string& line : mart)
             groups[Split(line, Tab)[0]].insert(Split(line, Tab)[1]);
@@ -92,7 +97,18 @@ TEST_F(ExportTest, ThePairsAreThoseOfTheGroupsSortedAsText) {
         ASSERT_TRUE(whse.Pairs().Export());
         EXPECT_TRUE(Read("Paired.txt") == Lines(expected));
         EXPECT_EQ(whse.Pairs().Count(), std::ssize(expected));
-    });
+    }
+};
+
+TEST_F(PairsTest, ThePairsAreThoseOfTheGroupsSortedAsText) {
+    ForEachSeed(
+        30, [&](Mischief& mischief) { ExpectThePairsOfTheGroupsSortedAsText(Mart(mischief, 300, 90, 3)); });
+}
+
+// The pairs of a table come a part at a time when they outnumber its values many times over.
+TEST_F(PairsTest, FarMorePairsThanValuesAreSortedAsText) {
+    ForEachSeed(
+        2, [&](Mischief& mischief) { ExpectThePairsOfTheGroupsSortedAsText(Mart(mischief, 9000, 3000, 6)); });
 }
 
 TEST_F(ExportTest, AGroupIsCombinedInItsOwnOrderUnlessStopped) {
