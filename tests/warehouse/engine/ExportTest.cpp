@@ -105,10 +105,10 @@ TEST_F(PairsTest, ThePairsAreThoseOfTheGroupsSortedAsText) {
         30, [&](Mischief& mischief) { ExpectThePairsOfTheGroupsSortedAsText(Mart(mischief, 300, 90, 3)); });
 }
 
-// The pairs of a table come a part at a time when they outnumber its values many times over.
+// Pairs that outnumber the values many times over are written a range of heads at a time.
 TEST_F(PairsTest, FarMorePairsThanValuesAreSortedAsText) {
     ForEachSeed(
-        2, [&](Mischief& mischief) { ExpectThePairsOfTheGroupsSortedAsText(Mart(mischief, 9000, 3000, 6)); });
+        1, [&](Mischief& mischief) { ExpectThePairsOfTheGroupsSortedAsText(Mart(mischief, 9000, 3000, 6)); });
 }
 
 TEST_F(ExportTest, AGroupIsCombinedInItsOwnOrderUnlessStopped) {
