@@ -54,7 +54,8 @@ public:
         std::ranges::copy_if(order, std::back_inserter(heads),
                              [&](ValueId head) { return PairsOf(head) > 0; });
         for (size_t first = 0; first < heads.size();) {
-            // Whole families, as many as the block holds.
+            // Whole families, as many as the block holds. A head has fewer pairs than the groups have
+            // values, so it always fits; only a family may need a larger block.
             size_t end = first;
             size_t pairs = 0;
             while (end < heads.size()) {
