@@ -42,7 +42,8 @@ private:
 TEST(RankingTest, ValuesBeyondTheFirstFourGigabytesOfATableAreReadWhereTheyStand) {
     constexpr size_t Gigabyte = size_t{1} << 30;
     SparseTable table(5 * Gigabyte);
-    ASSERT_TRUE(table.Mapped());
+    if (!table.Mapped())
+        GTEST_SKIP() << "The system does not map 5 GB that are never written.";
     // Long values that share their starts, so that the ranking reads them again beyond their first bytes;
     // half of them lie past 4 GB.
     constexpr size_t Count = 400;
