@@ -176,7 +176,7 @@ void ColumnRanking::Refill(std::span<Entry> run, size_t depth) {
         if (at + 2 * Ahead < run.size())
             Prefetch(&mLines[run[at + 2 * Ahead].Line]);
         if (at + Ahead < run.size())
-            Prefetch(mTable.data() + PlaceOf(run[at + Ahead].Line) + depth);
+            Prefetch(mTable.data() + std::min(PlaceOf(run[at + Ahead].Line) + depth, mTable.size()));
         const auto [text, rest] = KeyOf(run[at]).From(depth);
         run[at].Chunk = FirstBytes(text, rest);
     }
