@@ -60,7 +60,7 @@ struct ColumnRanking::Key {
     }
 };
 
-ColumnRanking::ColumnRanking(const EngineContext& context, std::string_view table, std::vector<Line>& lines,
+ColumnRanking::ColumnRanking(const EngineContext& context, std::string_view table, LargeVector<Line>& lines,
                              std::string_view ending, size_t count)
     : mContext(context), mTable(table), mLines(lines), mEnding(ending) {
     mEntries.reserve(count);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/LargeArray.h"
 #include "warehouse/engine/EngineContext.h"
 #include "warehouse/engine/SortedValues.h"
 
@@ -21,7 +22,7 @@ public:
     using Line = std::uint64_t;
 
     // Values are ordered as if `ending` followed each. Room is made for so many lines.
-    ColumnRanking(const EngineContext& context, std::string_view table, std::vector<Line>& lines,
+    ColumnRanking(const EngineContext& context, std::string_view table, platform::LargeVector<Line>& lines,
                   std::string_view ending, size_t count);
 
     // The value of a line, which lies in the table. Lines come in the table's order.
@@ -57,10 +58,10 @@ private:
 
     const EngineContext& mContext;
     std::string_view mTable;
-    std::vector<Line>& mLines;
+    platform::LargeVector<Line>& mLines;
     std::vector<Segment> mSegments;
     std::string_view mEnding;
-    std::vector<Entry> mEntries;
+    platform::LargeVector<Entry> mEntries;
     mutable size_t mSteps = 0;
 };
 

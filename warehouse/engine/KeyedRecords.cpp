@@ -55,7 +55,7 @@ KeyedRecords KeyedRecords::Links(const MartLines& mart, std::span<const std::uin
     {
         // The lines sort by B, so their A values are scattered.
         constexpr size_t Ahead = 16;
-        const std::vector<MartLines::Line>& lines = mart.Lines;
+        const platform::LargeVector<MartLines::Line>& lines = mart.Lines;
         std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
         for (size_t at = 1; at < lines.size(); ++at) {
             if (at + Ahead < lines.size() && !MartLines::IsEmpty(lines[at + Ahead]))

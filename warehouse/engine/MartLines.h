@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/FileChannels.h"
+#include "platform/base/LargeArray.h"
 #include "warehouse/engine/EngineContext.h"
 #include "warehouse/engine/SortedValues.h"
 #include "warehouse/engine/TextRows.h"
@@ -49,7 +50,7 @@ public:
     void Write(platform::FileWriter& file) const;
 
     // The lines that are held: none when they are all empty.
-    std::vector<Line> Lines;
+    platform::LargeVector<Line> Lines;
 
 private:
     size_t mEmptyCount = 0;

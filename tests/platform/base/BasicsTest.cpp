@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/Event.h"
+#include "platform/base/LargeArray.h"
 #include "platform/base/NameIndex.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
@@ -99,6 +100,22 @@ TEST(Event, SurvivesHandlersThatChangeTheSubscriptions) {
     event(1);
     EXPECT_THAT(calls, ElementsAre("first 1"));
     EXPECT_THROW(event(2), Error);
+}
+
+// Arrays on either side of the size that large pages take, growing across it and shrinking back, each
+// freed the way it was allocated (which the address sanitizer checks).
+TEST(LargeVector, HoldsWhatItWasGivenOnEitherSideOfALargePage) {
+    for (const size_t count : {size_t{1}, size_t{1} << 18, (size_t{3} << 18) + 5}) {
+        platform::LargeVector<std::uint64_t> numbers;
+        for (size_t at = 0; at < count; ++at)
+            numbers.push_back(at * 7);
+        platform::LargeVector<std::uint64_t> copy = numbers;
+        copy.resize(count / 2 + 1);
+        copy.shrink_to_fit();
+        for (size_t at = 0; at < copy.size(); ++at)
+            ASSERT_EQ(copy[at], numbers[at]) << count;
+        EXPECT_EQ(numbers.back(), (count - 1) * 7);
+    }
 }
 
 TEST(Random, RepeatsUntilSeededFromTheClockUnlessPinned) {

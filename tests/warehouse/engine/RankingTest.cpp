@@ -59,7 +59,7 @@ TEST(RankingTest, ValuesBeyondTheFirstFourGigabytesOfATableAreReadWhereTheyStand
     EngineEvents events;
     const EngineContext context{host, events};
     constexpr std::uint64_t Upper = 0x1234'5678'0000'0000;
-    std::vector<std::uint64_t> lines(Count, Upper);
+    platform::LargeVector<std::uint64_t> lines(Count, Upper);
     ColumnRanking ranking(context, table.Text(), lines, "", Count);
     for (size_t line = 0; line < Count; ++line)
         ranking.Add(values[line], line);

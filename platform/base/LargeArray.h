@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace platform {
+
+// Storage for arrays of millions of entries that are read and written out of order. Where the system has
+// large memory pages, the whole large pages of such an array lie on them: it faults in hundreds of times
+// less often, and a read at random far less often misses the processor's cache of addresses. Smaller
+// arrays come from the heap as any.
+void* AllocateLarge(std::size_t bytes);
+void FreeLarge(void* block, std::size_t bytes) noexcept;
+
+template <typename T>
+struct LargeAllocator {
+    using value_type = T;
+
+    LargeAllocator() = default;
+    template <typename U>
+    LargeAllocator(const LargeAllocator<U>& /*other*/) noexcept {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(AllocateLarge(count * sizeof(T))); }
+    void deallocate(T* block, std::size_t count) noexcept { FreeLarge(block, count * sizeof(T)); }
+
+    friend bool operator==(const LargeAllocator& /*a*/, const LargeAllocator& /*b*/) = default;
+};
+
+template <typename T>
+using LargeVector = std::vector<T, LargeAllocator<T>>;
+
+} // namespace platform
