@@ -1,8 +1,10 @@
 #include "warehouse/engine/QuickSort.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/base/Error.h"
 #include "platform/base/Numbers.h"
@@ -18,6 +20,9 @@ constexpr int CallsPerProgress = 100;
 // Lines in random order go some three levels deep for each doubling of their number. Deeper than this,
 // the order defeats the middle pivot.
 constexpr int LevelsPerDoubling = 4;
+
+// Lines that the partition looks at together.
+constexpr int Block = 32;
 
 template <typename Line>
 struct QuickSort {
@@ -36,6 +41,8 @@ struct QuickSort {
         const Line pivot = Lines[low + (high - low) / 2];
         int i = low;
         int j = high;
+        if (progress.empty())
+            SwapInBlocks(pivot, i, j);
         while (i <= j) {
             while (i < high && Lines[i] < pivot)
                 ++i;
@@ -53,6 +60,61 @@ struct QuickSort {
             Sort(low, j, levelsLeft - 1);
         if (i < high)
             Sort(i, high, levelsLeft - 1);
+    }
+
+    // Makes the swaps of the partition's loop, looking at a block of lines at a time: in their turn, the
+    // lines from the left that are not below the pivot pair off with those from the right that are not
+    // above it, as the loop pairs them. A block is looked at without a branch for each line, of which the
+    // processor would guess half wrong in random order. The blocks from either end shrink as they meet, and
+    // never overlap. It leaves `i` and `j` at the first lines not yet swapped that would stop the loop, or
+    // at the first not looked at, and the lines between as they were: so the loop ends with the same swaps
+    // and the same `i` and `j` as it would have from the start.
+    void SwapInBlocks(const Line& pivot, int& i, int& j) const {
+        std::array<std::uint8_t, Block> left{};
+        std::array<std::uint8_t, Block> right{};
+        int leftStart = 0;
+        int leftCount = 0;
+        int leftTaken = 0;
+        int rightStart = 0;
+        int rightCount = 0;
+        int rightTaken = 0;
+        // [i, j] is what no block has looked at.
+        while (true) {
+            if (leftTaken == leftCount) {
+                const int size = std::min(Block, (j - i + 2) / 2);
+                if (size <= 0)
+                    break;
+                leftStart = i;
+                leftCount = leftTaken = 0;
+                for (int at = 0; at < size; ++at) {
+                    left[leftCount] = static_cast<std::uint8_t>(at);
+                    leftCount += static_cast<int>(!(Lines[i + at] < pivot));
+                }
+                i += size;
+            }
+            if (rightTaken == rightCount) {
+                const int size = std::min(Block, j - i + 1);
+                if (size <= 0)
+                    break;
+                rightStart = j;
+                rightCount = rightTaken = 0;
+                for (int at = 0; at < size; ++at) {
+                    right[rightCount] = static_cast<std::uint8_t>(at);
+                    rightCount += static_cast<int>(!(pivot < Lines[j - at]));
+                }
+                j -= size;
+            }
+            const int pairs = std::min(leftCount - leftTaken, rightCount - rightTaken);
+            for (int pair = 0; pair < pairs; ++pair)
+                std::swap(Lines[leftStart + left[leftTaken + pair]],
+                          Lines[rightStart - right[rightTaken + pair]]);
+            leftTaken += pairs;
+            rightTaken += pairs;
+        }
+        if (leftTaken < leftCount)
+            i = leftStart + left[leftTaken];
+        if (rightTaken < rightCount)
+            j = rightStart - right[rightTaken];
     }
 
     void HeapSort(int low, int high) const {

@@ -115,6 +115,51 @@ TEST_F(MartTest, TheSortReportsInEveryHundredthCall) {
     EXPECT_THAT(progress, ElementsAre("Sort percentage remaining: 87.5", "Sort percentage remaining: 75"));
 }
 
+// The partition as it reads one line at a time, without the heap sort that no order here reaches.
+void PlainSort(std::vector<std::string_view>& lines, int low, int high, int& calls) {
+    ++calls;
+    const std::string_view pivot = lines[low + (high - low) / 2];
+    int i = low;
+    int j = high;
+    while (i <= j) {
+        while (i < high && lines[i] < pivot)
+            ++i;
+        while (j > low && pivot < lines[j])
+            --j;
+        if (i > j)
+            break;
+        std::swap(lines[i++], lines[j--]);
+    }
+    if (low < j)
+        PlainSort(lines, low, j, calls);
+    if (i < high)
+        PlainSort(lines, i, high, calls);
+}
+
+// The sort looks at many lines at once but swaps just those lines that the plain partition swaps, so that
+// it partitions as often and the same lines end in the same places. Equal lines are told apart by where
+// their texts lie.
+TEST_F(MartTest, TheSortSwapsTheLinesThatThePlainPartitionSwaps) {
+    Random random;
+    for (const int count : {1, 2, 3, 63, 64, 65, 130, 5'000}) {
+        for (const int distinct : {1, 2, 7, 1'000}) {
+            Texts texts(count);
+            for (std::string& text : texts)
+                text = Concat(static_cast<int>(random.Next() * distinct));
+            std::vector<std::string_view> lines(texts.begin(), texts.end());
+            std::vector<std::string_view> plain = lines;
+            int calls = 0;
+            engine.Transforms().QuickSortVariants(lines, 0, count - 1, calls, count);
+            int plainCalls = 0;
+            PlainSort(plain, 0, count - 1, plainCalls);
+            EXPECT_EQ(calls, plainCalls) << count << " of " << distinct;
+            EXPECT_TRUE(
+                std::ranges::equal(lines, plain, {}, &std::string_view::data, &std::string_view::data))
+                << count << " of " << distinct;
+        }
+    }
+}
+
 TEST_F(MartTest, AnOrderThatDefeatsThePivotDoesNotDeepenTheSort) {
     // The least line is always in the middle, so each partition splits off that one alone.
     constexpr int Count = 20'000;
