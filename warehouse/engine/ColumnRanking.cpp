@@ -97,16 +97,12 @@ void ColumnRanking::Step() const {
         mContext.RunMessages();
 }
 
-// The entries share the first `depth` bytes of their keys, and their chunks hold the next eight.
-bool ColumnRanking::Before(const Entry& a, const Entry& b, size_t depth) const {
+// The keys of the entries are the same up to `depth`, and both go on: compares the rest of them, which
+// the table holds.
+bool ColumnRanking::RestBefore(const Entry& a, const Entry& b, size_t depth) const {
     Step();
-    if (a.Chunk != b.Chunk)
-        return a.Chunk < b.Chunk;
-    // A key that ends within the chunk begins the other.
-    if (std::min(a.Size, b.Size) <= depth + ChunkSize)
-        return a.Size < b.Size;
-    const auto [x, xRest] = KeyOf(a).From(depth + ChunkSize);
-    const auto [y, yRest] = KeyOf(b).From(depth + ChunkSize);
+    const auto [x, xRest] = KeyOf(a).From(depth);
+    const auto [y, yRest] = KeyOf(b).From(depth);
     return CompareJoined(x, xRest, y, yRest) < 0;
 }
 
@@ -166,7 +162,16 @@ void ColumnRanking::Sort(std::span<Entry> run, size_t depth, size_t byte) {
         }
         run = run.subspan(bounds[largest], bounds[largest + 1] - bounds[largest]);
     }
-    std::sort(run.begin(), run.end(), [&](const Entry& a, const Entry& b) { return Before(a, b, depth); });
+    // Most runs end here, with keys that the chunks hold whole; a run counts as one step.
+    Step();
+    std::sort(run.begin(), run.end(), [&](const Entry& a, const Entry& b) {
+        if (a.Chunk != b.Chunk)
+            return a.Chunk < b.Chunk;
+        // A key that ends within the chunk begins the other.
+        if (std::min(a.Size, b.Size) <= depth + ChunkSize)
+            return a.Size < b.Size;
+        return RestBefore(a, b, depth + ChunkSize);
+    });
 }
 
 // Gives the chunks the eight bytes of the keys from `depth` on. The texts are scattered over the table.

@@ -50,7 +50,7 @@ private:
     struct Key;
     size_t PlaceOf(size_t line) const;
     Key KeyOf(const Entry& entry) const;
-    bool Before(const Entry& a, const Entry& b, size_t depth) const;
+    bool RestBefore(const Entry& a, const Entry& b, size_t depth) const;
     void Sort(std::span<Entry> run, size_t depth, size_t byte);
     void Refill(std::span<Entry> run, size_t depth);
     // Lets messages run every so many steps.
