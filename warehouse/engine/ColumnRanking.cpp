@@ -157,7 +157,8 @@ void ColumnRanking::Sort(std::span<Entry> run, size_t depth, size_t byte) {
             }
         }
         for (size_t digit = 0; digit < Digits; ++digit) {
-            if (digit != largest)
+            // A part of one entry is in its place; most parts of the last bytes are empty or such.
+            if (digit != largest && bounds[digit + 1] - bounds[digit] > 1)
                 Sort(run.subspan(bounds[digit], bounds[digit + 1] - bounds[digit]), depth, byte);
         }
         run = run.subspan(bounds[largest], bounds[largest + 1] - bounds[largest]);
