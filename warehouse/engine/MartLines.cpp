@@ -19,28 +19,30 @@ constexpr int BShift = 32;
 constexpr size_t RowsPerPump = 1024;
 
 // Calls `visit` with the number of each line that a row gives, and its fields of the two columns, of which
-// a row may lack either. Lets messages run, first at the first row.
+// a row may lack either, and returns the number of lines. Lets messages run, first at the first row.
 template <typename Visitor>
-void ForEachLine(const EngineContext& context, const TextRows& rows, size_t columnA, size_t columnB,
-                 std::string_view delimiter, Visitor&& visit) {
+size_t ForEachLine(const EngineContext& context, const TextRows& rows, size_t columnA, size_t columnB,
+                   std::string_view delimiter, Visitor&& visit) {
     size_t line = 0;
     size_t rowsRead = 0;
-    rows.ForEachRow([&](std::string_view row) {
+    std::optional<std::string_view> fieldA;
+    std::optional<std::string_view> fieldB;
+    const auto field = [&](size_t column, std::string_view text) {
+        if (column == columnA)
+            fieldA = text;
+        if (column == columnB)
+            fieldB = text;
+    };
+    const auto rowEnd = [&](size_t fields) {
         if (rowsRead++ % RowsPerPump == 0)
             context.RunMessages();
-        std::optional<std::string_view> fieldA;
-        std::optional<std::string_view> fieldB;
-        size_t column = 0;
-        ForEachPiece(row, delimiter, [&](std::string_view field) {
-            if (column == columnA)
-                fieldA = field;
-            if (column == columnB)
-                fieldB = field;
-            ++column;
-        });
-        if (column >= 2)
+        if (fields >= 2)
             visit(line++, fieldA, fieldB);
-    });
+        fieldA.reset();
+        fieldB.reset();
+    };
+    rows.ForEachField(delimiter, field, rowEnd);
+    return line;
 }
 
 } // namespace
@@ -51,14 +53,16 @@ MartLines::MartLines(const EngineContext& context, const TextRows& rows, size_t 
                      std::string_view delimiter)
     : mDelimiter(delimiter) {
     const std::string_view table = rows.Text();
-    Lines.reserve(rows.Count());
+    // A row gives a line at most, and those that lack a column stay empty.
+    Lines.assign(rows.Count(), EmptyLine);
     {
         ColumnRanking ranking(context, table, Lines, delimiter, rows.Count());
-        ForEachLine(context, rows, columnA, columnB, delimiter, [&](size_t line, auto fieldA, auto fieldB) {
-            Lines.push_back(EmptyLine);
-            if (fieldA && fieldB)
-                ranking.Add(*fieldB, line);
-        });
+        const size_t count = ForEachLine(context, rows, columnA, columnB, delimiter,
+                                         [&](size_t line, auto fieldA, auto fieldB) {
+                                             if (fieldA && fieldB)
+                                                 ranking.Add(*fieldB, line);
+                                         });
+        Lines.resize(count);
         Lines.shrink_to_fit();
         mValuesB = ranking.Rank(1);
     }

@@ -123,5 +123,53 @@ TEST_F(TableTest, ReadingAConjectureFileRewritesItWithWhatWasTaken) {
     }
 }
 
+// Fields are cut alike whether the delimiters let the text be read in one pass or not.
+TEST(TextRowsTest, FieldsAreCutAtTheFieldDelimiterWithinEachRow) {
+    // In a text "/" stands for the row delimiter, "|" for the field delimiter and "^" for the first byte
+    // of a longer row delimiter alone; a result shows each field of a row in brackets, and rows apart by "/".
+    const std::string wide(62, 'w');
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"a|b|c/d|e", "[a][b][c]/[d][e]"},
+        {"/a//", "/[a]//"},
+        {"|/a|", "[][]/[a][]"},
+        {"a^b|c^d/^", "[a^b][c^d]/[^]"},
+        {"a|\x08^\x0C|\xFF\x80", "[a][\x08^\x0C][\xFF\x80]"},
+        // Delimiters on either side of where 64 bytes end.
+        {wide + "|x|" + wide + "/|/", "[" + wide + "][x][" + wide + "]/[][]/"},
+        {wide + "ww/" + wide + "w^", "[" + wide + "ww]/[" + wide + "w^]"},
+    };
+    const std::pair<std::string_view, std::string_view> delimiters[] = {
+        {"\r\n", "\t"}, {"\n", ";"}, {"\r\r", "\t"}, {"\n", {"\0", 1}}, {"<>", "::"}, {"\n;", ";"},
+    };
+    for (const auto& [rowDelimiter, fieldDelimiter] : delimiters) {
+        const std::string firstByte = rowDelimiter.size() > 1 ? std::string(1, rowDelimiter.front()) : "^";
+        for (const auto& [marked, expected] : cases) {
+            const std::string text = ReplaceAll(
+                ReplaceAll(ReplaceAll(marked, "/", rowDelimiter), "|", fieldDelimiter), "^", firstByte);
+            const TextRows rows(text, rowDelimiter);
+            std::string seen;
+            size_t columns = 0;
+            int rowCount = 0;
+            rows.ForEachField(
+                fieldDelimiter,
+                [&](size_t column, std::string_view field) {
+                    EXPECT_EQ(column, columns++);
+                    Append(seen, "[", ReplaceAll(field, firstByte, "^"), "]");
+                },
+                [&](size_t fields) {
+                    EXPECT_EQ(fields, columns);
+                    columns = 0;
+                    seen += "/";
+                    ++rowCount;
+                });
+            if (!seen.empty())
+                seen.pop_back();
+            EXPECT_EQ(seen, expected) << rowDelimiter << fieldDelimiter << marked;
+            EXPECT_EQ(rowCount, rows.Count()) << rowDelimiter << fieldDelimiter << marked;
+        }
+    }
+}
+
 } // namespace
 } // namespace warehouse
