@@ -62,7 +62,7 @@ struct ColumnRanking::Key {
 
 ColumnRanking::ColumnRanking(const EngineContext& context, std::string_view table, LargeVector<Line>& lines,
                              std::string_view ending, size_t count)
-    : mContext(context), mTable(table), mLines(lines), mEnding(ending) {
+    : mContext(context), mTable(table), mLines(lines), mEnding(ending), mEndingChunk(FirstBytes(ending, {})) {
     mEntries.reserve(count);
 }
 
@@ -70,13 +70,22 @@ void ColumnRanking::Add(std::string_view value, size_t line) {
     const size_t size = value.size() + mEnding.size();
     if (size > std::numeric_limits<std::uint32_t>::max())
         throw Error::Overflow();
-    mEntries.push_back(
-        {FirstBytes(value, mEnding), static_cast<std::uint32_t>(line), static_cast<std::uint32_t>(size)});
     const auto place = static_cast<std::uint64_t>(value.data() - mTable.data());
+    mEntries.push_back(
+        {ChunkOf(value, place), static_cast<std::uint32_t>(line), static_cast<std::uint32_t>(size)});
     if (const auto high = static_cast<std::uint32_t>(place >> 32);
         high != (mSegments.empty() ? 0 : mSegments.back().High))
         mSegments.push_back({static_cast<std::uint32_t>(line), high});
     mLines[line] = (mLines[line] & UpperHalf) | (place & LowerHalf);
+}
+
+// Most values are shorter than a chunk, and the table goes on after them: its next eight bytes are read at
+// once, and those past the value give way to the ending.
+std::uint64_t ColumnRanking::ChunkOf(std::string_view value, size_t place) const {
+    if (value.size() >= ChunkSize || place + ChunkSize > mTable.size())
+        return FirstBytes(value, mEnding);
+    const std::uint64_t kept = value.empty() ? 0 : ~std::uint64_t{0} << 8 * (ChunkSize - value.size());
+    return (EightBytes(value.data()) & kept) | mEndingChunk >> 8 * value.size();
 }
 
 size_t ColumnRanking::PlaceOf(size_t line) const {

@@ -48,6 +48,7 @@ private:
     };
 
     struct Key;
+    std::uint64_t ChunkOf(std::string_view value, size_t place) const;
     size_t PlaceOf(size_t line) const;
     Key KeyOf(const Entry& entry) const;
     bool RestBefore(const Entry& a, const Entry& b, size_t depth) const;
@@ -61,6 +62,7 @@ private:
     platform::LargeVector<Line>& mLines;
     std::vector<Segment> mSegments;
     std::string_view mEnding;
+    std::uint64_t mEndingChunk;
     platform::LargeVector<Entry> mEntries;
     mutable size_t mSteps = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,9 +19,25 @@ namespace warehouse {
 
 using ValueId = platform::NameIndex::Id;
 
+// The 8 bytes at `bytes` as one number whose highest byte comes first.
+inline std::uint64_t EightBytes(const char* bytes) {
+    std::uint64_t number = 0;
+    std::memcpy(&number, bytes, sizeof number);
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t Bytes = 0x00FF'00FF'00FF'00FF;
+        constexpr std::uint64_t Pairs = 0x0000'FFFF'0000'FFFF;
+        number = (number & Bytes) << 8 | (number >> 8 & Bytes);
+        number = (number & Pairs) << 16 | (number >> 16 & Pairs);
+        number = number << 32 | number >> 32;
+    }
+    return number;
+}
+
 // The first 8 bytes of `text` and then `rest`, as one number whose highest byte comes first; zeros where
 // both have ended. Numbers compare as the texts' starts do.
 inline std::uint64_t FirstBytes(std::string_view text, std::string_view rest) {
+    if (text.size() >= sizeof(std::uint64_t))
+        return EightBytes(text.data());
     std::uint64_t start = 0;
     size_t taken = 0;
     for (const std::string_view piece : {text, rest}) {
