@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/BytePlaces.h"
 #include "platform/base/Text.h"
-#include "warehouse/engine/BytePlaces.h"
 
 namespace warehouse {
 
@@ -62,7 +62,7 @@ template <typename Visitor>
 void TextRows::ForEachRow(Visitor&& visit) const {
     if (mText.empty() || mDelimiter.empty())
         return platform::ForEachPiece(mText, mDelimiter, visit);
-    BytePlaces places(mText, mDelimiter.front(), mDelimiter.front());
+    platform::BytePlaces places(mText, mDelimiter.front(), mDelimiter.front());
     size_t start = 0;
     while (true) {
         const size_t at = places.Next();
@@ -95,7 +95,7 @@ void TextRows::ForEachFieldAtOnce(char delimiter, FieldVisitor& field, RowEndVis
     const std::string_view text = mText;
     if (text.empty())
         return;
-    BytePlaces places(text, delimiter, mDelimiter.front());
+    platform::BytePlaces places(text, delimiter, mDelimiter.front());
     size_t row = 0;
     size_t start = 0;
     size_t column = 0;

@@ -11,7 +11,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace warehouse {
+namespace platform {
 
 // Finds the places of two bytes in a text, one after the other: the delimiters of a table's fields and
 // rows, which are a few bytes apart. It notes where either stands in 64 bytes at a time, so that finding
@@ -73,4 +73,4 @@ private:
     std::uint64_t mFound;
 };
 
-} // namespace warehouse
+} // namespace platform
