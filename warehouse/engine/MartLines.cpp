@@ -18,6 +18,9 @@ constexpr int BShift = 32;
 // Rows are read far faster than messages need to run.
 constexpr size_t RowsPerPump = 1024;
 
+// The share of the lines' room that may go unused.
+constexpr size_t SlackShare = 16;
+
 // Calls `visit` with the number of each line that a row gives, and its fields of the two columns, of which
 // a row may lack either, and returns the number of lines. Lets messages run, first at the first row.
 template <typename Visitor>
@@ -63,7 +66,10 @@ MartLines::MartLines(const EngineContext& context, const TextRows& rows, size_t 
                                                  ranking.Add(*fieldB, line);
                                          });
         Lines.resize(count);
-        Lines.shrink_to_fit();
+        // A table that ends in a row delimiter has an empty last row, which makes no line: the lines are
+        // moved to give back their room only where many rows made none.
+        if (Lines.capacity() - count > count / SlackShare)
+            Lines.shrink_to_fit();
         mValuesB = ranking.Rank(1);
     }
     for (Line& line : Lines)
