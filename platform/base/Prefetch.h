@@ -5,8 +5,16 @@
 namespace platform {
 
 // Starts fetching memory that will be needed shortly, so that the waits for many scattered places overlap.
+//
+// Written as the instruction itself where the system is known: the compiler's own prefetch is dropped
+// when it stands under a condition and its address is read there, as that of a text is read from the
+// text's start.
 inline void Prefetch([[maybe_unused]] const void* address) {
-#ifdef __GNUC__
+#if defined(__GNUC__) && defined(__x86_64__)
+    asm volatile("prefetcht0 (%0)" : : "r"(address));
+#elif defined(__GNUC__) && defined(__aarch64__)
+    asm volatile("prfm pldl1keep, [%0]" : : "r"(address));
+#elif defined(__GNUC__)
     __builtin_prefetch(address);
 #endif
 }
