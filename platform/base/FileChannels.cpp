@@ -228,7 +228,7 @@ void FileWriter::WriteThrough(std::span<const std::string_view> pieces) {
         mUsed = 0;
         for (const std::string_view piece : pieces) {
             if (mUsed + piece.size() <= BufferSize) {
-                std::ranges::copy(piece, mBuffer.get() + mUsed);
+                CopyPiece(piece, mBuffer.get() + mUsed);
                 mUsed += piece.size();
             } else {
                 put({mBuffer.get(), std::exchange(mUsed, 0)});

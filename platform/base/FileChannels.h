@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -70,12 +71,41 @@ public:
             return WriteThrough(views);
         char* end = mBuffer.get() + mUsed;
         for (const std::string_view piece : views)
-            end = std::ranges::copy(piece, end).out;
+            end = CopyPiece(piece, end);
         mUsed += size;
     }
 
 protected:
     static constexpr size_t BufferSize = 128 * 1024;
+
+    // A piece is mostly a few bytes, for which a call to copy them costs more than the copy. Two moves
+    // that overlap in the middle cover every length between one move's width and twice that.
+    static char* CopyPiece(std::string_view piece, char* to) {
+        const char* from = piece.data();
+        const size_t size = piece.size();
+        if (size > 16) {
+            std::memcpy(to, from, size);
+        } else if (size >= 8) {
+            CopyOverlapping<std::uint64_t>(from, size, to);
+        } else if (size >= 4) {
+            CopyOverlapping<std::uint32_t>(from, size, to);
+        } else if (size > 0) {
+            to[0] = from[0];
+            to[size / 2] = from[size / 2];
+            to[size - 1] = from[size - 1];
+        }
+        return to + size;
+    }
+
+    template <typename Word>
+    static void CopyOverlapping(const char* from, size_t size, char* to) {
+        Word first;
+        Word last;
+        std::memcpy(&first, from, sizeof first);
+        std::memcpy(&last, from + size - sizeof last, sizeof last);
+        std::memcpy(to, &first, sizeof first);
+        std::memcpy(to + size - sizeof last, &last, sizeof last);
+    }
 
     // Refuses a target that is read-only or no plain file.
     FileWriter(std::string_view path, LetterCase nameCase);

@@ -155,6 +155,39 @@ TEST(Files, ASaveShowsNothingBeforeItsCommitAndNeverCommitsAGap) {
     EXPECT_EQ(folder.Read("f"), "old");
 }
 
+// Short pieces are copied by a way of their own for each range of lengths, long ones as they stand.
+TEST(Files, PiecesOfEveryLengthArriveInTheirOrderAcrossTheBuffersEnds) {
+    const support::TempFolder folder;
+    std::string bytes;
+    for (int at = 0; at < 256; ++at)
+        bytes += static_cast<char>(at * 7);
+    const auto piece = [&](size_t length) { return std::string_view(bytes).substr(length % 61, length); };
+    std::string expected;
+    {
+        FileSaver saver(folder.Path("f"));
+        // Some 1,500 KB, so that lines of one, two and three pieces fall on every place of the buffer.
+        for (size_t line = 0; line < 120'000; ++line) {
+            const std::string_view a = piece(line % 35);
+            const std::string_view b = piece(line * 7 % 19);
+            const std::string_view c = piece(line * 5 % 9);
+            if (line % 3 == 0)
+                saver.Write(a);
+            else if (line % 3 == 1)
+                saver.Write(a, b);
+            else
+                saver.Write(a, b, c);
+            Append(expected, a, line % 3 > 0 ? b : "", line % 3 > 1 ? c : "");
+            if (line == 60'000) {
+                const std::string longer(200'000, 'L');
+                saver.Write(c, longer, a);
+                Append(expected, c, longer, a);
+            }
+        }
+        saver.Commit();
+    }
+    EXPECT_TRUE(folder.Read("f") == expected);
+}
+
 // The temporary files of a save in a child that is killed before its commit.
 std::vector<std::string> KilledSave(const support::TempFolder& folder, const std::string& name) {
     const pid_t child = ::fork();
