@@ -1,6 +1,7 @@
 #include "warehouse/engine/SortedValues.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <optional>
 
@@ -11,12 +12,39 @@ namespace warehouse {
 using namespace platform;
 
 SortedValues::SortedValues(const EngineContext& context, std::string bytes, std::vector<std::uint32_t> starts)
-    : mBytes(std::move(bytes)), mStarts(std::move(starts)) {
+    : mCount(starts.size() - 1), mBytes(std::move(bytes)), mStarts(std::move(starts)) {
+    PutInSlots();
     for (ValueId value = 0; value < Count(); ++value) {
         if (Text(value).empty())
             mEmpty = value;
     }
     FindVariants(context);
+}
+
+// In the block itself, which the slots mostly fit without growing, so that no more memory is taken on the
+// way either. Each text moves to a place at or after its own, since none is as long as a slot, and the
+// texts before it lie before its slot; so they are moved from the last to the first.
+void SortedValues::PutInSlots() {
+    size_t longest = 0;
+    for (size_t value = 0; value < mCount; ++value)
+        longest = std::max<size_t>(longest, mStarts[value + 1] - mStarts[value]);
+    // The narrowest power of two that holds the longest text and its length, since such slots seldom span
+    // two lines of the cache; one wider than a line is no longer one read.
+    constexpr size_t WidestSlot = 64;
+    size_t width = 1;
+    while (width <= longest)
+        width *= 2;
+    if (width > WidestSlot || mCount * width > mBytes.size() + mStarts.size() * sizeof mStarts[0])
+        return;
+    mBytes.resize(mCount * width);
+    for (size_t value = mCount; value-- > 0;) {
+        const size_t size = mStarts[value + 1] - mStarts[value];
+        char* slot = mBytes.data() + value * width;
+        std::memmove(slot, mBytes.data() + mStarts[value], size);
+        slot[width - 1] = static_cast<char>(size);
+    }
+    mSlotWidth = width;
+    mStarts = std::vector<std::uint32_t>();
 }
 
 namespace {

@@ -77,5 +77,63 @@ TEST(RankingTest, ValuesBeyondTheFirstFourGigabytesOfATableAreReadWhereTheyStand
     }
 }
 
+// Short texts stand in slots of one width, with their length in the last byte, where that takes no more
+// room than a block of texts and their starts; so the lengths at the ends of a slot are read back too.
+TEST(SortedValuesTest, EachTextReadsBackWhateverItsLengthAndTheLengthsOfTheOthers) {
+    using namespace std::string_literals;
+    constexpr size_t Count = 500;
+    // So many distinct texts of one length, or of 3 to 7 bytes and the empty one.
+    const auto texts = [](size_t length) {
+        std::vector<std::string> made;
+        for (size_t at = 0; at < Count; ++at) {
+            if (length == 0) {
+                made.push_back(std::string(2 + at % 5, 'a') + static_cast<char>(40 + at / 5));
+            } else {
+                made.push_back(std::string(length - 2, '\xFF') + static_cast<char>(at / 256) +
+                               static_cast<char>(at % 256));
+            }
+        }
+        if (length == 0)
+            made.emplace_back();
+        std::ranges::sort(made);
+        return made;
+    };
+    std::vector<std::string> oneLong = texts(0);
+    oneLong.back() = std::string(100, 'z');
+    const struct {
+        const char* What;
+        std::vector<std::string> Texts;
+    } cases[] = {
+        {"none", {}},
+        {"only the empty text", {""}},
+        {"a few of a few bytes", {"", "\0"s, "a", "ab\0"s}},
+        {"the empty text and many of 3 to 7 bytes", texts(0)},
+        {"many short ones and one long", oneLong},
+        {"7 bytes", texts(7)},
+        {"8 bytes", texts(8)},
+        {"15 bytes", texts(15)},
+        {"16 bytes", texts(16)},
+        {"63 bytes", texts(63)},
+        {"64 bytes", texts(64)},
+    };
+    support::RecordingHost host;
+    EngineEvents events;
+    const EngineContext context{host, events};
+    for (const auto& each : cases) {
+        std::string bytes;
+        std::vector<std::uint32_t> starts{0};
+        for (const std::string& text : each.Texts) {
+            bytes += text;
+            starts.push_back(static_cast<std::uint32_t>(bytes.size()));
+        }
+        const SortedValues values(context, bytes, starts);
+        ASSERT_EQ(values.Count(), each.Texts.size()) << each.What;
+        for (ValueId value = 0; value < values.Count(); ++value) {
+            EXPECT_EQ(values.Text(value), each.Texts[value]) << each.What << " " << value;
+            EXPECT_EQ(values.IsEmpty(value), each.Texts[value].empty()) << each.What << " " << value;
+        }
+    }
+}
+
 } // namespace
 } // namespace warehouse
