@@ -25,6 +25,7 @@ KeyedRecords KeyedRecords::Groups(const MartLines& mart) {
         return std::span(from, to);
     };
 
+    groups.Reserve(mart.ValuesB().Count(), lines.size());
     std::vector<bool> merged(mart.ValuesB().Count());
     std::vector<ValueId> values;
     for (auto at = lines.begin(); at != lines.end();) {
@@ -70,6 +71,7 @@ KeyedRecords KeyedRecords::Links(const MartLines& mart, std::span<const std::uin
         return std::span(valuesOfA).subspan(starts[a], starts[a + 1] - starts[a]);
     };
 
+    links.Reserve(linesOfA.size() - static_cast<size_t>(std::ranges::count(linesOfA, 0)), valuesOfA.size());
     std::vector<bool> merged(mart.ValuesA().Count());
     std::vector<std::pair<ValueId, ValueId>> lines; // B and A of each line of a merged link
     std::vector<ValueId> values;
@@ -96,6 +98,12 @@ KeyedRecords KeyedRecords::Links(const MartLines& mart, std::span<const std::uin
         links.Add(lines.front().second, values);
     }
     return links;
+}
+
+void KeyedRecords::Reserve(size_t records, size_t members) {
+    mKeys.reserve(records);
+    mStarts.reserve(records + 1);
+    mMembers.reserve(members);
 }
 
 void KeyedRecords::Add(ValueId key, std::span<const ValueId> values) {

@@ -40,6 +40,9 @@ public:
 private:
     KeyedRecords(const SortedValues& keys, const SortedValues& values) : mKeyValues(keys), mValues(values) {}
 
+    // Room for at most so many records and members in all, which spares moving them as they grow.
+    void Reserve(size_t records, size_t members);
+
     // A record of the values in the order they came, each once; an empty value joins only as the first.
     void Add(ValueId key, std::span<const ValueId> values);
 
