@@ -19,8 +19,9 @@ namespace {
 
 constexpr size_t HeadsPerProgress = 100;
 
-// The partners gathered at a time are as many as the groups' values, so that the memory they take keeps in
-// step with the table, but no fewer than this, since each range goes over all the groups.
+// The partners gathered at a time are half as many again as the groups' values, so that the memory they
+// take keeps in step with the table, but no fewer than this, since each range goes over all the groups. A
+// table of small groups has some one to one and a half pairs for each value, and so one range.
 constexpr size_t LeastPairsPerRange = size_t{1} << 16;
 
 // A head whose pairs come to more than one in so many of all values is dense.
@@ -44,7 +45,7 @@ public:
           mContext(context),
           mFile(file),
           mValues(pairs.mGroups.Values()),
-          mPairsPerRange(std::max(pairs.mGroups.Members().size(), LeastPairsPerRange)),
+          mPairsPerRange(std::max(pairs.mGroups.Members().size() * 3 / 2, LeastPairsPerRange)),
           mNext(mValues.Count(), NotGathered) {}
 
     void WriteAll() {
