@@ -11,6 +11,7 @@
 
 #include "platform/base/Error.h"
 #include "platform/base/FileOperation.h"
+#include "platform/base/LargeArray.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Text.h"
 
@@ -188,8 +189,11 @@ void FileReader::Refill() {
 std::string FileReader::ReadRest(size_t limit) {
     std::string content;
     std::error_code error;
-    if (const std::uintmax_t size = fs::file_size(mPath, error); !error)
+    if (const std::uintmax_t size = fs::file_size(mPath, error); !error) {
         content.reserve(std::min<std::uintmax_t>(size, limit));
+        // The text of a large table then faults in a few hundred times rather than tens of thousands.
+        AdviseLargePages(content.data(), content.capacity());
+    }
     while (content.size() < limit && !Peek().empty()) {
         const std::string_view bytes = mUnread.substr(0, limit - content.size());
         content += bytes;

@@ -1,5 +1,6 @@
 #include "platform/base/LargeArray.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -15,16 +16,21 @@ namespace {
 // below covers fewer of them or none, and the array is as fast as any other.
 constexpr std::size_t LargePage = std::size_t{2} << 20;
 
-// Only the large pages that the array fills are given to the system's large pages, so that a table of
-// a few MB takes no more memory than it did.
+} // namespace
+
+// Only the large pages that the block fills are given to the system's large pages, so that a table of a
+// few MB takes no more memory than it did.
 void AdviseLargePages([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-    const std::size_t whole = bytes / LargePage * LargePage;
-    ::madvise(block, whole, MADV_HUGEPAGE); // only advice: where it is refused, the pages are small
+    // From the first large page that begins in the block, so many as it holds whole. It is only advice:
+    // where the system refuses it, the pages are small.
+    const std::size_t skipped = (LargePage - reinterpret_cast<std::uintptr_t>(block) % LargePage) % LargePage;
+    if (bytes < skipped + LargePage)
+        return;
+    const std::size_t whole = (bytes - skipped) / LargePage * LargePage;
+    ::madvise(static_cast<char*>(block) + skipped, whole, MADV_HUGEPAGE);
 #endif
 }
-
-} // namespace
 
 void* AllocateLarge(std::size_t bytes) {
     if (bytes < LargePage)

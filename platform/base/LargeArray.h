@@ -12,6 +12,10 @@ namespace platform {
 void* AllocateLarge(std::size_t bytes);
 void FreeLarge(void* block, std::size_t bytes) noexcept;
 
+// Gives the whole large pages within a block that is not yet written, such as a text's reserved room, to
+// the system's large pages; a block that holds none is left as it is.
+void AdviseLargePages(void* block, std::size_t bytes);
+
 template <typename T>
 struct LargeAllocator {
     using value_type = T;
