@@ -45,6 +45,47 @@ int CompareJoined(std::string_view x, std::string_view xRest, std::string_view y
     }
 }
 
+// Moves each entry into the part of its digit, part d being [bounds[d], bounds[d + 1]). In rounds, the
+// places of each part not yet filled are looked at in turn, and what lies there is swapped with the next
+// free place of its own part: each swap fills a place for good. The swaps of a round do not wait on one
+// another, so the processor fetches their places together, where following one entry from place to place
+// would wait for each. Once all but one part are full, so is that one. `steps` hears of each place looked
+// at.
+template <typename Entry, typename DigitOf, typename Steps>
+void Distribute(std::span<Entry> run, const std::array<size_t, Digits + 1>& bounds, DigitOf digitOf,
+                Steps steps) {
+    std::array<size_t, Digits> next{};
+    std::copy_n(bounds.begin(), Digits, next.begin());
+    std::array<std::uint8_t, Digits> open{};
+    size_t openCount = 0;
+    for (size_t digit = 0; digit < Digits; ++digit) {
+        if (bounds[digit] < bounds[digit + 1])
+            open[openCount++] = static_cast<std::uint8_t>(digit);
+    }
+    const auto place = [&](size_t at) { std::swap(run[at], run[next[digitOf(run[at])]++]); };
+    while (openCount > 1) {
+        size_t stillOpen = 0;
+        for (size_t part = 0; part < openCount; ++part) {
+            const size_t digit = open[part];
+            const size_t end = bounds[digit + 1];
+            size_t at = next[digit];
+            steps(end - at);
+            // Four at a time, which lets the processor overlap their fetches.
+            for (; at + 4 <= end; at += 4) {
+                place(at);
+                place(at + 1);
+                place(at + 2);
+                place(at + 3);
+            }
+            for (; at < end; ++at)
+                place(at);
+            if (next[digit] < end)
+                open[stillOpen++] = static_cast<std::uint8_t>(digit);
+        }
+        openCount = stillOpen;
+    }
+}
+
 } // namespace
 
 // A value with the ending after it.
@@ -61,9 +102,16 @@ struct ColumnRanking::Key {
 };
 
 ColumnRanking::ColumnRanking(const EngineContext& context, std::string_view table, LargeVector<Line>& lines,
-                             std::string_view ending, size_t count)
-    : mContext(context), mTable(table), mLines(lines), mEnding(ending), mEndingChunk(FirstBytes(ending, {})) {
+                             size_t count)
+    : mContext(context), mTable(table), mLines(lines) {
     mEntries.reserve(count);
+}
+
+void ColumnRanking::Begin(std::string_view ending) {
+    mEntries.clear();
+    mSegments.clear();
+    mEnding = ending;
+    mEndingChunk = FirstBytes(ending, {});
 }
 
 void ColumnRanking::Add(std::string_view value, size_t line) {
@@ -101,8 +149,10 @@ ColumnRanking::Key ColumnRanking::KeyOf(const Entry& entry) const {
     return {mTable.substr(PlaceOf(entry.Line), entry.Size - mEnding.size()), mEnding};
 }
 
-void ColumnRanking::Step() const {
-    if (++mSteps % StepsPerPump == 0)
+void ColumnRanking::Step(size_t count) const {
+    const size_t before = mSteps;
+    mSteps += count;
+    if (mSteps / StepsPerPump != before / StepsPerPump)
         mContext.RunMessages();
 }
 
@@ -153,18 +203,7 @@ void ColumnRanking::Sort(std::span<Entry> run, size_t depth, size_t byte) {
                 largest = digit;
             bounds[digit + 1] += bounds[digit];
         }
-        // Each entry goes to the next free place of its part, and whatever stood there moves on in turn.
-        std::array<size_t, Digits> next{};
-        std::copy_n(bounds.begin(), Digits, next.begin());
-        for (size_t digit = 0; digit < Digits; ++digit) {
-            while (next[digit] < bounds[digit + 1]) {
-                Step();
-                Entry entry = run[next[digit]];
-                for (size_t to = digitOf(entry); to != digit; to = digitOf(entry))
-                    std::swap(entry, run[next[to]++]);
-                run[next[digit]++] = entry;
-            }
-        }
+        Distribute(run, bounds, digitOf, [this](size_t count) { Step(count); });
         for (size_t digit = 0; digit < Digits; ++digit) {
             // A part of one entry is in its place; most parts of the last bytes are empty or such.
             if (digit != largest && bounds[digit + 1] - bounds[digit] > 1)
@@ -238,7 +277,6 @@ SortedValues ColumnRanking::Rank(std::uint32_t first) {
         Line& line = mLines[entry.Line];
         line = (line & UpperHalf) | (first + starts.size() - 2);
     }
-    mEntries = {};
     return {mContext, std::move(bytes), std::move(starts)};
 }
 
