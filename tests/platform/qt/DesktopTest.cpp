@@ -1,4 +1,6 @@
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -317,6 +320,34 @@ TEST(QtHost, ABoxFitsTheScreenWithAllItsTextAndButtons) {
             }
         });
         host.ShowBox({.Text = box.Text, .Choices = Buttons::YesNo});
+    }
+}
+
+// However often they are asked for, messages run at a pace; and at once when asked after a pause, also
+// after the program has waited for input.
+TEST(QtHost, LetsMessagesRunAtItsPaceAndAtOnceAfterAPause) {
+    using namespace std::chrono_literals;
+    QtHost host("Title", "/");
+    bool ran = false;
+    const auto post = [&] {
+        ran = false;
+        QMetaObject::invokeMethod(
+            qApp, [&] { ran = true; }, Qt::QueuedConnection);
+    };
+    post();
+    for (const auto start = std::chrono::steady_clock::now();
+         !ran && std::chrono::steady_clock::now() < start + 2s;)
+        host.RunMessages();
+    EXPECT_TRUE(ran);
+    for (const bool waited : {false, true}) {
+        if (waited) {
+            QTimer::singleShot(5ms, [] {});
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        post();
+        std::this_thread::sleep_for(30ms);
+        host.RunMessages();
+        EXPECT_TRUE(ran) << waited;
     }
 }
 
