@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <numeric>
 #include <utility>
 
 #include "platform/base/Error.h"
@@ -19,6 +20,9 @@ constexpr size_t Digits = 256;
 
 // Runs this short are sorted by comparing, which beats counting their bytes.
 constexpr size_t ShortRun = 32;
+
+// Runs of keys that their chunks hold whole, up to so many, are sorted through a buffer of that size.
+constexpr size_t BufferedRun = size_t{1} << 14;
 
 constexpr size_t StepsPerPump = 4096;
 
@@ -187,6 +191,10 @@ void ColumnRanking::Sort(std::span<Entry> run, size_t depth, size_t byte) {
             continue;
         }
 
+        if (run.size() <= BufferedRun &&
+            std::ranges::all_of(run, [&](const Entry& e) { return e.Size <= depth + ChunkSize; }))
+            return SortWhole(run, depth, byte);
+
         const auto shift = static_cast<int>(8 * (ChunkSize - 1 - byte));
         const auto digitOf = [shift](const Entry& e) { return static_cast<size_t>(e.Chunk >> shift & 0xFF); };
         std::array<size_t, Digits + 1> bounds{};
@@ -221,6 +229,43 @@ void ColumnRanking::Sort(std::span<Entry> run, size_t depth, size_t byte) {
             return a.Size < b.Size;
         return RestBefore(a, b, depth + ChunkSize);
     });
+}
+
+// The keys share their bytes before `byte`, and their chunks hold them whole: sorts them by the bytes from
+// there and then by size, a byte at a time from the last, each pass keeping the order of the one before.
+// A pass moves each entry once from the run to the buffer or back, in order, where sorting from the first
+// byte moves entries to and fro within a part for each byte; bytes that all keys share take no pass.
+void ColumnRanking::SortWhole(std::span<Entry> run, size_t depth, size_t byte) {
+    Step(run.size());
+    if (mBuffer.size() < run.size())
+        mBuffer.resize(run.size());
+    // The count of each size beyond the depth, up to a chunk's, and of each digit of each byte.
+    std::array<std::uint32_t, Digits> sizes{};
+    std::array<std::array<std::uint32_t, Digits>, ChunkSize> digits{};
+    for (const Entry& entry : run) {
+        ++sizes[entry.Size - depth];
+        for (size_t at = byte; at < ChunkSize; ++at)
+            ++digits[at][entry.Chunk >> 8 * (ChunkSize - 1 - at) & 0xFF];
+    }
+    Entry* from = run.data();
+    Entry* to = mBuffer.data();
+    const auto pass = [&](const std::array<std::uint32_t, Digits>& counts, auto digitOf) {
+        if (std::ranges::find(counts, run.size()) != counts.end())
+            return;
+        Step(run.size());
+        std::array<std::uint32_t, Digits> next{};
+        std::exclusive_scan(counts.begin(), counts.end(), next.begin(), std::uint32_t{0});
+        for (size_t at = 0; at < run.size(); ++at)
+            to[next[digitOf(from[at])]++] = from[at];
+        std::swap(from, to);
+    };
+    pass(sizes, [depth](const Entry& e) { return e.Size - depth; });
+    for (size_t at = ChunkSize; at-- > byte;) {
+        const auto shift = static_cast<int>(8 * (ChunkSize - 1 - at));
+        pass(digits[at], [shift](const Entry& e) { return static_cast<size_t>(e.Chunk >> shift & 0xFF); });
+    }
+    if (from != run.data())
+        std::copy_n(from, run.size(), run.data());
 }
 
 // Gives the chunks the eight bytes of the keys from `depth` on. The texts are scattered over the table.

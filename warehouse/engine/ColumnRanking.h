@@ -56,6 +56,7 @@ private:
     Key KeyOf(const Entry& entry) const;
     bool RestBefore(const Entry& a, const Entry& b, size_t depth) const;
     void Sort(std::span<Entry> run, size_t depth, size_t byte);
+    void SortWhole(std::span<Entry> run, size_t depth, size_t byte);
     void Refill(std::span<Entry> run, size_t depth);
     // Lets messages run every so many steps.
     void Step(size_t count = 1) const;
@@ -67,6 +68,7 @@ private:
     std::string_view mEnding;
     std::uint64_t mEndingChunk = 0;
     platform::LargeVector<Entry> mEntries;
+    std::vector<Entry> mBuffer; // where SortWhole moves a run to and back
     mutable size_t mSteps = 0;
 };
 

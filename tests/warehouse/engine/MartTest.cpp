@@ -61,6 +61,9 @@ TEST_F(MartTest, LinesSortByTheirWholeTextHoweverLongTheStartTheirValuesShare) {
         lines.push_back(
             Concat(b, Tab, row % 3 == 0 ? often[row % often.size()] : values[row * 101 % values.size()]));
     }
+    // Among short values of one first byte, too many to be compared, some differ only in their NULs.
+    for (int letter = 0; letter < 40; ++letter)
+        lines.push_back(Concat("k", Tab, "c", static_cast<char>('a' + letter % 26), letter / 26));
     for (const std::string& a : {"cd\0\0"s, "cd"s, "cd\0"s})
         lines.push_back(Concat("k", Tab, a));
     PullMart(lines);
