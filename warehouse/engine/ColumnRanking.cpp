@@ -106,16 +106,9 @@ struct ColumnRanking::Key {
 };
 
 ColumnRanking::ColumnRanking(const EngineContext& context, std::string_view table, LargeVector<Line>& lines,
-                             size_t count)
-    : mContext(context), mTable(table), mLines(lines) {
+                             std::string_view ending, size_t count)
+    : mContext(context), mTable(table), mLines(lines), mEnding(ending), mEndingChunk(FirstBytes(ending, {})) {
     mEntries.reserve(count);
-}
-
-void ColumnRanking::Begin(std::string_view ending) {
-    mEntries.clear();
-    mSegments.clear();
-    mEnding = ending;
-    mEndingChunk = FirstBytes(ending, {});
 }
 
 void ColumnRanking::Add(std::string_view value, size_t line) {
@@ -237,8 +230,9 @@ void ColumnRanking::Sort(std::span<Entry> run, size_t depth, size_t byte) {
 // byte moves entries to and fro within a part for each byte; bytes that all keys share take no pass.
 void ColumnRanking::SortWhole(std::span<Entry> run, size_t depth, size_t byte) {
     Step(run.size());
-    if (mBuffer.size() < run.size())
-        mBuffer.resize(run.size());
+    // Taken once, which spares the moves of a growing buffer.
+    if (mBuffer.empty())
+        mBuffer.resize(std::min(mEntries.size(), BufferedRun));
     // The count of each size beyond the depth, up to a chunk's, and of each digit of each byte.
     std::array<std::uint32_t, Digits> sizes{};
     std::array<std::array<std::uint32_t, Digits>, ChunkSize> digits{};
@@ -322,6 +316,9 @@ SortedValues ColumnRanking::Rank(std::uint32_t first) {
         Line& line = mLines[entry.Line];
         line = (line & UpperHalf) | (first + starts.size() - 2);
     }
+    // The room of the entries goes back before the values take theirs.
+    mEntries = {};
+    mBuffer = {};
     return {mContext, std::move(bytes), std::move(starts)};
 }
 

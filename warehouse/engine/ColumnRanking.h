@@ -11,7 +11,7 @@
 
 namespace warehouse {
 
-// Ranks the values that a column of a table gives the mart's lines: each distinct value gets its place
+// Ranks the values that one column of a table gives the mart's lines: each distinct value gets its place
 // in the order of the values' texts followed by an ending, by unsigned byte. It sorts the lines' values
 // themselves, a byte position at a time, so that no value is looked up and few texts are compared.
 //
@@ -21,12 +21,9 @@ class ColumnRanking {
 public:
     using Line = std::uint64_t;
 
-    // Room is made for so many lines, and serves one column after another.
+    // Values are ordered as if `ending` followed each. Room is made for so many lines.
     ColumnRanking(const EngineContext& context, std::string_view table, platform::LargeVector<Line>& lines,
-                  size_t count);
-
-    // Begins a column, whose values are ordered as if `ending` followed each.
-    void Begin(std::string_view ending);
+                  std::string_view ending, size_t count);
 
     // The value of a line, which lies in the table. Lines come in the table's order.
     void Add(std::string_view value, size_t line);
@@ -66,7 +63,7 @@ private:
     platform::LargeVector<Line>& mLines;
     std::vector<Segment> mSegments;
     std::string_view mEnding;
-    std::uint64_t mEndingChunk = 0;
+    std::uint64_t mEndingChunk;
     platform::LargeVector<Entry> mEntries;
     std::vector<Entry> mBuffer; // where SortWhole moves a run to and back
     mutable size_t mSteps = 0;

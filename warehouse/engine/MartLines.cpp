@@ -50,32 +50,32 @@ size_t ForEachLine(const EngineContext& context, const TextRows& rows, size_t co
 
 } // namespace
 
-// One column at a time, since the ranking of each is large; the second takes the room of the first. While
-// a column is ranked, the lower half of a line holds where its value begins in the table, and then the
-// value's rank.
+// One column at a time, since the ranking of each is large. While a column is ranked, the lower half of
+// a line holds where its value begins in the table, and then the value's rank.
 MartLines::MartLines(const EngineContext& context, const TextRows& rows, size_t columnA, size_t columnB,
                      std::string_view delimiter)
     : mDelimiter(delimiter) {
     const std::string_view table = rows.Text();
     // A row gives a line at most, and those that lack a column stay empty.
     Lines.assign(rows.Count(), EmptyLine);
-    ColumnRanking ranking(context, table, Lines, rows.Count());
-    ranking.Begin(delimiter);
-    const size_t count =
-        ForEachLine(context, rows, columnA, columnB, delimiter, [&](size_t line, auto fieldA, auto fieldB) {
-            if (fieldA && fieldB)
-                ranking.Add(*fieldB, line);
-        });
-    Lines.resize(count);
-    // A table that ends in a row delimiter has an empty last row, which makes no line: the lines are
-    // moved to give back their room only where many rows made none.
-    if (Lines.capacity() - count > count / SlackShare)
-        Lines.shrink_to_fit();
-    mValuesB = ranking.Rank(1);
+    {
+        ColumnRanking ranking(context, table, Lines, delimiter, rows.Count());
+        const size_t count = ForEachLine(context, rows, columnA, columnB, delimiter,
+                                         [&](size_t line, auto fieldA, auto fieldB) {
+                                             if (fieldA && fieldB)
+                                                 ranking.Add(*fieldB, line);
+                                         });
+        Lines.resize(count);
+        // A table that ends in a row delimiter has an empty last row, which makes no line: the lines are
+        // moved to give back their room only where many rows made none.
+        if (Lines.capacity() - count > count / SlackShare)
+            Lines.shrink_to_fit();
+        mValuesB = ranking.Rank(1);
+    }
     for (Line& line : Lines)
         line <<= BShift;
 
-    ranking.Begin("");
+    ColumnRanking ranking(context, table, Lines, "", Lines.size());
     ForEachLine(context, rows, columnA, columnB, delimiter, [&](size_t line, auto fieldA, auto fieldB) {
         if (fieldA && fieldB)
             ranking.Add(*fieldA, line);

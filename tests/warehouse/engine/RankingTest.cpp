@@ -60,8 +60,7 @@ TEST(RankingTest, ValuesBeyondTheFirstFourGigabytesOfATableAreReadWhereTheyStand
     const EngineContext context{host, events};
     constexpr std::uint64_t Upper = 0x1234'5678'0000'0000;
     platform::LargeVector<std::uint64_t> lines(Count, Upper);
-    ColumnRanking ranking(context, table.Text(), lines, Count);
-    ranking.Begin("");
+    ColumnRanking ranking(context, table.Text(), lines, "", Count);
     for (size_t line = 0; line < Count; ++line)
         ranking.Add(values[line], line);
     const SortedValues sorted = ranking.Rank(0);
