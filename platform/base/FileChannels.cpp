@@ -191,7 +191,7 @@ std::string FileReader::ReadRest(size_t limit) {
     std::error_code error;
     if (const std::uintmax_t size = fs::file_size(mPath, error); !error) {
         content.reserve(std::min<std::uintmax_t>(size, limit));
-        // The text of a large table then faults in a few hundred times rather than tens of thousands.
+        // The text of a large table then faults in once for each 2 MB rather than for each 4 KB.
         AdviseLargePages(content.data(), content.capacity());
     }
     while (content.size() < limit && !Peek().empty()) {
