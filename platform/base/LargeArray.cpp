@@ -16,6 +16,15 @@ namespace {
 // below covers fewer of them or none, and the array is as fast as any other.
 constexpr std::size_t LargePage = std::size_t{2} << 20;
 
+// How far from `place` the next large page begins, if it does not begin there.
+[[maybe_unused]] std::size_t ToLargePage(const void* place) {
+    return (LargePage - reinterpret_cast<std::uintptr_t>(place) % LargePage) % LargePage;
+}
+
+std::size_t WholeLargePages(std::size_t bytes) {
+    return (bytes + LargePage - 1) / LargePage * LargePage;
+}
+
 } // namespace
 
 // Only the large pages that the block fills are given to the system's large pages, so that a table of a
@@ -24,7 +33,7 @@ void AdviseLargePages([[maybe_unused]] void* block, [[maybe_unused]] std::size_t
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     // From the first large page that begins in the block, so many as it holds whole. It is only advice:
     // where the system refuses it, the pages are small.
-    const std::size_t skipped = (LargePage - reinterpret_cast<std::uintptr_t>(block) % LargePage) % LargePage;
+    const std::size_t skipped = ToLargePage(block);
     if (bytes < skipped + LargePage)
         return;
     const std::size_t whole = (bytes - skipped) / LargePage * LargePage;
@@ -32,22 +41,44 @@ void AdviseLargePages([[maybe_unused]] void* block, [[maybe_unused]] std::size_t
 #endif
 }
 
+// A large block is mapped on its own where the system allows, rather than carved aligned out of the heap: the
+// heap could reuse the room that such a block left only for one as large again, and an export's arrays then
+// took a sixth more memory at its peak. A mapped block's room goes back to the system when it is freed.
 void* AllocateLarge(std::size_t bytes) {
     if (bytes < LargePage)
         return ::operator new(bytes);
-    // aligned_alloc wants a size that is a multiple of the alignment.
-    void* block = std::aligned_alloc(LargePage, (bytes + LargePage - 1) / LargePage * LargePage);
+    const std::size_t size = WholeLargePages(bytes);
+#ifdef __linux__
+    // One large page more than the block, so that it can begin where a large page does; the rest is unmapped.
+    void* mapped =
+        ::mmap(nullptr, size + LargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        throw std::bad_alloc();
+    const std::size_t before = ToLargePage(mapped);
+    char* block = static_cast<char*>(mapped) + before;
+    if (before > 0)
+        ::munmap(mapped, before);
+    if (before < LargePage)
+        ::munmap(block + size, LargePage - before);
+#else
+    void* block = std::aligned_alloc(LargePage, size);
     if (block == nullptr)
         throw std::bad_alloc();
+#endif
     AdviseLargePages(block, bytes);
     return block;
 }
 
 void FreeLarge(void* block, std::size_t bytes) noexcept {
-    if (bytes < LargePage)
+    if (bytes < LargePage) {
         ::operator delete(block);
-    else
-        std::free(block); // NOLINT(cppcoreguidelines-no-malloc): it came from aligned_alloc
+        return;
+    }
+#ifdef __linux__
+    ::munmap(block, WholeLargePages(bytes));
+#else
+    std::free(block); // NOLINT(cppcoreguidelines-no-malloc): it came from aligned_alloc
+#endif
 }
 
 } // namespace platform

@@ -50,14 +50,14 @@ KeyedRecords KeyedRecords::Groups(const MartLines& mart) {
 
 KeyedRecords KeyedRecords::Links(const MartLines& mart, std::span<const std::uint32_t> linesOfA) {
     KeyedRecords links(mart.ValuesA(), mart.ValuesB());
-    std::vector<std::uint32_t> starts(linesOfA.size() + 1);
+    LargeVector<std::uint32_t> starts(linesOfA.size() + 1);
     std::inclusive_scan(linesOfA.begin(), linesOfA.end(), starts.begin() + 1);
-    std::vector<ValueId> valuesOfA(starts.back());
+    LargeVector<ValueId> valuesOfA(starts.back());
     {
         // The lines sort by B, so their A values are scattered.
         constexpr size_t Ahead = 16;
-        const platform::LargeVector<MartLines::Line>& lines = mart.Lines;
-        std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+        const LargeVector<MartLines::Line>& lines = mart.Lines;
+        LargeVector<std::uint32_t> next(starts.begin(), starts.end() - 1);
         for (size_t at = 1; at < lines.size(); ++at) {
             if (at + Ahead < lines.size() && !MartLines::IsEmpty(lines[at + Ahead]))
                 Prefetch(&next[MartLines::ValueA(lines[at + Ahead])]);

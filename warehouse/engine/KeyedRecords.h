@@ -48,9 +48,9 @@ private:
 
     const SortedValues& mKeyValues;
     const SortedValues& mValues;
-    std::vector<ValueId> mKeys;
-    std::vector<std::uint32_t> mStarts{0};
-    std::vector<ValueId> mMembers;
+    platform::LargeVector<ValueId> mKeys;
+    platform::LargeVector<std::uint32_t> mStarts{0};
+    platform::LargeVector<ValueId> mMembers;
 };
 
 } // namespace warehouse

@@ -49,9 +49,10 @@ public:
           mNext(mValues.Count(), NotGathered) {}
 
     void WriteAll() {
-        const std::vector<ValueId> order = OrderOf(mContext, mValues.Count(), PairDelimiter,
+        const LargeVector<ValueId> order = OrderOf(mContext, mValues.Count(), PairDelimiter,
                                                    [&](ValueId value) { return mValues.Text(value); });
-        std::vector<ValueId> heads;
+        LargeVector<ValueId> heads;
+        heads.reserve(order.size());
         std::ranges::copy_if(order, std::back_inserter(heads),
                              [&](ValueId head) { return PairsOf(head) > 0; });
         for (size_t first = 0; first < heads.size();) {
@@ -217,9 +218,9 @@ private:
     FileWriter& mFile;
     const SortedValues& mValues;
     const size_t mPairsPerRange;
-    std::vector<std::uint32_t> mNext;  // for each head of the range, where its run goes on
-    std::vector<ValueId> mBlock;       // the runs of the range's heads
-    std::vector<std::uint32_t> mTally; // of a dense head's partners; all 0 in between
+    LargeVector<std::uint32_t> mNext;  // for each head of the range, where its run goes on
+    LargeVector<ValueId> mBlock;       // the runs of the range's heads
+    LargeVector<std::uint32_t> mTally; // of a dense head's partners; all 0 in between
     std::string mHead;                 // the head and the delimiter
     size_t mWritten = 0;
     size_t mHeadsWritten = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/FileChannels.h"
+#include "platform/base/LargeArray.h"
 #include "warehouse/engine/EngineContext.h"
 #include "warehouse/engine/KeyedRecords.h"
 
@@ -34,7 +35,7 @@ private:
     class Writer;
 
     const KeyedRecords& mGroups;
-    std::vector<std::uint32_t> mPairsOf; // the number of pairs that each value heads
+    platform::LargeVector<std::uint32_t> mPairsOf; // the number of pairs that each value heads
     size_t mGroupsAdded = 0;
     int mCount = 0;
 };

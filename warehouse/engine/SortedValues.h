@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/LargeArray.h"
 #include "platform/base/NameIndex.h"
 #include "platform/base/Prefetch.h"
 #include "platform/base/Text.h"
@@ -51,8 +52,8 @@ inline std::uint64_t FirstBytes(std::string_view text, std::string_view rest) {
 // messages run. Most texts differ in their first eight bytes, so those are compared as one number first.
 // The texts must differ.
 template <typename TextOf>
-std::vector<ValueId> OrderOf(const EngineContext& context, size_t count, std::string_view ending,
-                             const TextOf& textOf) {
+platform::LargeVector<ValueId> OrderOf(const EngineContext& context, size_t count, std::string_view ending,
+                                       const TextOf& textOf) {
     constexpr size_t ComparisonsPerPump = 4096;
     // The start in two halves, so that an entry takes 12 bytes rather than 16.
     struct Entry {
@@ -60,7 +61,7 @@ std::vector<ValueId> OrderOf(const EngineContext& context, size_t count, std::st
         std::uint32_t Low;
         ValueId Id;
     };
-    std::vector<Entry> entries(count);
+    platform::LargeVector<Entry> entries(count);
     for (ValueId id = 0; id < count; ++id) {
         const std::uint64_t start = FirstBytes(textOf(id), ending);
         entries[id] = {static_cast<std::uint32_t>(start >> 32), static_cast<std::uint32_t>(start), id};
@@ -85,7 +86,7 @@ std::vector<ValueId> OrderOf(const EngineContext& context, size_t count, std::st
     // mostly are, need not be sorted.
     if (!std::ranges::is_sorted(entries, before))
         std::ranges::sort(entries, before);
-    std::vector<ValueId> order(count);
+    platform::LargeVector<ValueId> order(count);
     std::ranges::transform(entries, order.begin(), &Entry::Id);
     return order;
 }

@@ -71,9 +71,9 @@ bool iFnWhsePairs::Export() {
     return false;
 }
 
-std::vector<std::uint32_t> iFnWhsePairs::Assemble(const Run& run) const {
+LargeVector<std::uint32_t> iFnWhsePairs::Assemble(const Run& run) const {
     constexpr int Ahead = 16;
-    std::vector<std::uint32_t> linesOfA(run.Mart->ValuesA().Count());
+    LargeVector<std::uint32_t> linesOfA(run.Mart->ValuesA().Count());
     for (int record = 1; record < run.Mart->Count(); ++record) {
         if (record + Ahead < run.Mart->Count() && !MartLines::IsEmpty(run.Mart->At(record + Ahead)))
             Prefetch(&linesOfA[MartLines::ValueA(run.Mart->At(record + Ahead))]);
@@ -93,15 +93,15 @@ void iFnWhsePairs::SaveLinks(const Run& run, std::span<const std::uint32_t> line
     if (links.Count() == 0)
         throw Error::OutOfRange();
     mLinkCount = static_cast<int>(links.Count());
-    const std::vector<ValueId> order = OrderOf(
+    const LargeVector<ValueId> order = OrderOf(
         mContext, links.Count(), Tab, [&](ValueId record) { return links.Keys().Text(links.Key(record)); });
-    std::vector<std::uint64_t> lines(links.Count());
+    LargeVector<std::uint64_t> lines(links.Count());
     for (std::uint32_t rank = 0; rank < order.size(); ++rank)
         lines[order[rank]] = std::uint64_t{rank} << 32 | order[rank];
     SortLines(mContext, lines);
     run.StopIfOutdated();
 
-    std::vector<std::uint32_t> sorted(lines.size());
+    LargeVector<std::uint32_t> sorted(lines.size());
     std::ranges::transform(lines, sorted.begin(),
                            [](std::uint64_t line) { return static_cast<std::uint32_t>(line); });
     try {

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/base/LargeArray.h"
 #include "warehouse/engine/EngineContext.h"
 #include "warehouse/engine/iFnWhseMart.h"
 
@@ -35,7 +36,7 @@ private:
     struct Run;
 
     // Counts the lines of each A value, letting messages run at each.
-    std::vector<std::uint32_t> Assemble(const Run& run) const;
+    platform::LargeVector<std::uint32_t> Assemble(const Run& run) const;
     void SaveLinks(const Run& run, std::span<const std::uint32_t> linesOfA);
     void Combine(const KeyedRecords& groups, PairList& pairs) const;
     bool SavePairs(const Run& run, const PairList& pairs);
