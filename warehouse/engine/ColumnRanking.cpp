@@ -116,6 +116,7 @@ void ColumnRanking::Add(std::string_view value, size_t line) {
     if (size > std::numeric_limits<std::uint32_t>::max())
         throw Error::Overflow();
     const auto place = static_cast<std::uint64_t>(value.data() - mTable.data());
+    mValueBytes += value.size();
     mEntries.push_back(
         {ChunkOf(value, place), static_cast<std::uint32_t>(line), static_cast<std::uint32_t>(size)});
     if (const auto high = static_cast<std::uint32_t>(place >> 32);
@@ -284,8 +285,15 @@ SortedValues ColumnRanking::Rank(std::uint32_t first) {
         return at > 0 && whole(mEntries[at]) && mEntries[at].Size == mEntries[at - 1].Size &&
                mEntries[at].Chunk == mEntries[at - 1].Chunk;
     };
+    // Room for the most that the distinct values can come to, of which only what they fill is taken: so
+    // the texts are never moved as they grow, and a large block of them lies on large pages.
     std::string bytes;
-    std::vector<std::uint32_t> starts{0};
+    bytes.reserve(std::min<size_t>(mValueBytes, std::numeric_limits<std::uint32_t>::max()));
+    AdviseLargePages(bytes.data(), bytes.capacity());
+    std::vector<std::uint32_t> starts;
+    starts.reserve(mEntries.size() + 1);
+    AdviseLargePages(starts.data(), starts.capacity() * sizeof starts[0]);
+    starts.push_back(0);
     std::array<char, ChunkSize> spelled{};
     for (size_t at = 0; at < mEntries.size(); ++at) {
         Step();

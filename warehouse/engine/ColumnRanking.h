@@ -66,6 +66,7 @@ private:
     std::uint64_t mEndingChunk;
     platform::LargeVector<Entry> mEntries;
     std::vector<Entry> mBuffer; // where SortWhole moves a run to and back
+    size_t mValueBytes = 0;     // of all values added
     mutable size_t mSteps = 0;
 };
 
