@@ -60,18 +60,15 @@ public:
     FileWriter& operator=(const FileWriter&) = delete;
 
     // The pieces one after another. A line of several pieces is written as they stand, with no text made
-    // of them first.
+    // of them first. Each piece is copied by code of its own, rather than in a loop over them, so that the
+    // size of a constant piece is known where it is copied.
     template <typename... Pieces>
     void Write(const Pieces&... pieces) {
-        const std::array<std::string_view, sizeof...(Pieces)> views{std::string_view(pieces)...};
-        size_t size = 0;
-        for (const std::string_view piece : views)
-            size += piece.size();
+        const size_t size = (size_t{0} + ... + std::string_view(pieces).size());
         if (!mFile || mUsed + size > BufferSize)
-            return WriteThrough(views);
+            return WriteThrough(std::array<std::string_view, sizeof...(Pieces)>{std::string_view(pieces)...});
         char* end = mBuffer.get() + mUsed;
-        for (const std::string_view piece : views)
-            end = CopyPiece(piece, end);
+        ((end = CopyPiece(std::string_view(pieces), end)), ...);
         mUsed += size;
     }
 
