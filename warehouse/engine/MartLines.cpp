@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/base/Prefetch.h"
 #include "platform/base/Text.h"
@@ -48,22 +49,66 @@ size_t ForEachLine(const EngineContext& context, const TextRows& rows, size_t co
     return line;
 }
 
+// Where the A value of each line lies, kept in the upper half of the line while B is ranked, so that the
+// table is read once: as its distance from the A value of the line kept before it, and its size. A value
+// too far from the one before, or too long, is kept whole on the side, and its half holds all ones.
+class PlacesOfA {
+public:
+    explicit PlacesOfA(std::string_view table) : mTable(table) {}
+
+    std::uint32_t Keep(std::string_view value) {
+        const auto place = static_cast<size_t>(value.data() - mTable.data());
+        const size_t distance = place - std::exchange(mKept, place);
+        if (distance < FarthestDistance && value.size() < LongestSize)
+            return static_cast<std::uint32_t>(distance << SizeBits | value.size());
+        mWhole.push_back(value);
+        return Whole;
+    }
+
+    // The values in the order in which they were kept.
+    std::string_view Next(std::uint32_t kept) {
+        if (kept == Whole) {
+            const std::string_view value = mWhole[mWholeRead++];
+            mRead = static_cast<size_t>(value.data() - mTable.data());
+            return value;
+        }
+        mRead += kept >> SizeBits;
+        return mTable.substr(mRead, kept & LongestSize);
+    }
+
+private:
+    static constexpr int SizeBits = 8;
+    static constexpr size_t LongestSize = (size_t{1} << SizeBits) - 1;
+    static constexpr size_t FarthestDistance = (size_t{1} << (32 - SizeBits)) - 1;
+    static constexpr std::uint32_t Whole = UINT32_MAX;
+
+    std::string_view mTable;
+    size_t mKept = 0;
+    size_t mRead = 0;
+    std::vector<std::string_view> mWhole;
+    size_t mWholeRead = 0;
+};
+
 } // namespace
 
 // One column at a time, since the ranking of each is large. While a column is ranked, the lower half of
-// a line holds where its value begins in the table, and then the value's rank.
+// a line holds where its value begins in the table, and then the value's rank; while B is, the upper half
+// holds where the line's A value lies.
 MartLines::MartLines(const EngineContext& context, const TextRows& rows, size_t columnA, size_t columnB,
                      std::string_view delimiter)
     : mDelimiter(delimiter) {
     const std::string_view table = rows.Text();
+    PlacesOfA placesOfA(table);
     // A row gives a line at most, and those that lack a column stay empty.
     Lines.assign(rows.Count(), EmptyLine);
     {
         ColumnRanking ranking(context, table, Lines, delimiter, rows.Count());
         const size_t count = ForEachLine(context, rows, columnA, columnB, delimiter,
                                          [&](size_t line, auto fieldA, auto fieldB) {
-                                             if (fieldA && fieldB)
-                                                 ranking.Add(*fieldB, line);
+                                             if (!fieldA || !fieldB)
+                                                 return;
+                                             Lines[line] = Line{placesOfA.Keep(*fieldA)} << BShift;
+                                             ranking.Add(*fieldB, line);
                                          });
         Lines.resize(count);
         // A table that ends in a row delimiter has an empty last row, which makes no line: the lines are
@@ -72,14 +117,18 @@ MartLines::MartLines(const EngineContext& context, const TextRows& rows, size_t 
             Lines.shrink_to_fit();
         mValuesB = ranking.Rank(1);
     }
-    for (Line& line : Lines)
-        line <<= BShift;
 
+    // The rank of B, from 1 on, moves to the upper half, and each line that B ranked is given its A value.
     ColumnRanking ranking(context, table, Lines, "", Lines.size());
-    ForEachLine(context, rows, columnA, columnB, delimiter, [&](size_t line, auto fieldA, auto fieldB) {
-        if (fieldA && fieldB)
-            ranking.Add(*fieldA, line);
-    });
+    for (size_t at = 0; at < Lines.size(); ++at) {
+        if (at % RowsPerPump == 0)
+            context.RunMessages();
+        Line& line = Lines[at];
+        const auto keptA = static_cast<std::uint32_t>(line >> BShift);
+        line <<= BShift;
+        if (!IsEmpty(line))
+            ranking.Add(placesOfA.Next(keptA), at);
+    }
     mValuesA = ranking.Rank(0);
 }
 

@@ -14,6 +14,10 @@ using namespace testing;
 struct MartTest : Test, Rig {};
 
 TEST_F(MartTest, TheMartIsTheSortedColumnsUnderTheirNames) {
+    // Values of A too long for the room that holds their places while B is ranked, beside one that fits.
+    const std::string longest(254, 'w');
+    const std::string tooLong(255, 'x');
+    const std::string longer(300, 'y');
     const struct {
         Texts Table;
         const char* Columns;
@@ -27,6 +31,10 @@ TEST_F(MartTest, TheMartIsTheSortedColumnsUnderTheirNames) {
         {{"h", "z\t1", "b\t2", "a\t3"}, "A 0|B 0", {"z\tz", "a\ta", "b\tb"}, 3},
         {{"p\tq", "one"}, "A 0|B 1", {"q\tp"}, 1},
         {{"h", "a", "b"}, "A 0|B 0", {"", "", ""}, 0},
+        {{"n\tz\tm", "1\tc\t" + tooLong, "short\trow", "2\td\ty", "3\ta\t" + longer, "4\tb\t" + longest},
+         "A 2|B 1",
+         {"z\tm", "", "a\t" + longer, "b\t" + longest, "c\t" + tooLong, "d\ty"},
+         6},
     };
     for (const auto& each : cases) {
         Write("Datawh.txt", Lines(each.Table));
