@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <charconv>
 #include <concepts>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,10 +23,15 @@ inline void AppendPiece(std::string& text, std::string_view piece) {
 }
 template <std::integral Number>
 void AppendPiece(std::string& text, Number number) {
-    if constexpr (std::same_as<Number, char>)
+    if constexpr (std::same_as<Number, char>) {
         text += number;
-    else
-        text += std::to_string(number);
+    } else {
+        // Widened as std::to_string would take it, and written without a text of its own.
+        const auto wide = +number;
+        std::array<char, std::numeric_limits<decltype(wide)>::digits10 + 2> digits{};
+        const auto end = std::to_chars(digits.begin(), digits.end(), wide).ptr;
+        text.append(digits.begin(), end);
+    }
 }
 } // namespace detail
 

@@ -22,6 +22,24 @@ namespace {
 constexpr int RecordsPerProgress = 100;
 constexpr size_t GroupsPerProgress = 10;
 
+// A progress raised thousands of times in an export: its text is made again in one buffer each time, rather
+// than in a new one.
+class FrequentProgress {
+public:
+    explicit FrequentProgress(const EngineContext& context) : mContext(context) {}
+
+    template <typename... Pieces>
+    void Raise(const Pieces&... pieces) {
+        mText.clear();
+        Append(mText, pieces...);
+        mContext.Events.Progress(mText);
+    }
+
+private:
+    const EngineContext& mContext;
+    std::string mText;
+};
+
 } // namespace
 
 // One export under way.
@@ -74,6 +92,7 @@ bool iFnWhsePairs::Export() {
 LargeVector<std::uint32_t> iFnWhsePairs::Assemble(const Run& run) const {
     constexpr int Ahead = 16;
     LargeVector<std::uint32_t> linesOfA(run.Mart->ValuesA().Count());
+    FrequentProgress progress(mContext);
     for (int record = 1; record < run.Mart->Count(); ++record) {
         if (record + Ahead < run.Mart->Count() && !MartLines::IsEmpty(run.Mart->At(record + Ahead)))
             Prefetch(&linesOfA[MartLines::ValueA(run.Mart->At(record + Ahead))]);
@@ -81,7 +100,7 @@ LargeVector<std::uint32_t> iFnWhsePairs::Assemble(const Run& run) const {
         if (const MartLines::Line line = run.Mart->At(record); !MartLines::IsEmpty(line))
             ++linesOfA[MartLines::ValueA(line)];
         if (record % RecordsPerProgress == 0)
-            mContext.Events.Progress(Concat("Assembling atoms and links: record ", record, "+"));
+            progress.Raise("Assembling atoms and links: record ", record, "+");
     }
     return linesOfA;
 }
@@ -118,13 +137,14 @@ void iFnWhsePairs::SaveLinks(const Run& run, std::span<const std::uint32_t> line
 }
 
 void iFnWhsePairs::Combine(const KeyedRecords& groups, PairList& pairs) const {
+    FrequentProgress progress(mContext);
     for (size_t group = 0; group < groups.Count(); ++group) {
         if (groups.Members(group).size() >= 2) {
             StopIfCancelled();
             pairs.AddGroup(group);
         }
         if (group % GroupsPerProgress == 0)
-            mContext.Events.Progress(Concat("Combining atom ", group, "..."));
+            progress.Raise("Combining atom ", group, "...");
     }
 }
 

@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "platform/base/Event.h"
@@ -46,6 +49,15 @@ TEST(Numbers, AreWrittenInTheirShortestForm) {
     EXPECT_EQ(NumberText(-0.0), "0");
     EXPECT_EQ(NumberText(1e20), "1E+20");
     EXPECT_EQ(SingleText(12.345F), "12.345");
+}
+
+TEST(Text, JoinsWholeNumbersInPlainDecimalWhateverTheirWidth) {
+    EXPECT_EQ(Concat('x', true, false, std::int8_t{-128}, Tab, std::uint8_t{255}, Tab, short{-7}),
+              "x10-128\t255\t-7");
+    EXPECT_EQ(
+        Concat(std::numeric_limits<std::int64_t>::min(), Tab, std::numeric_limits<std::uint64_t>::max()),
+        "-9223372036854775808\t18446744073709551615");
+    EXPECT_EQ(Concat("at ", std::numeric_limits<int>::min(), Tab, 0u), "at -2147483648\t0");
 }
 
 TEST(Text, SplitKeepsEmptyPiecesButAnEmptyTextHasNone) {
