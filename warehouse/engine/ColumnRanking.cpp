@@ -306,10 +306,8 @@ SortedValues ColumnRanking::Rank(std::uint32_t first) {
         if (!repeats(at)) {
             std::string_view value;
             if (whole(entry)) {
-                const size_t size = entry.Size - mEnding.size();
-                for (size_t byte = 0; byte < size; ++byte)
-                    spelled[byte] = static_cast<char>(entry.Chunk >> 8 * (ChunkSize - 1 - byte));
-                value = {spelled.data(), size};
+                PutEightBytes(entry.Chunk, spelled.data());
+                value = {spelled.data(), entry.Size - mEnding.size()};
             } else {
                 value = KeyOf(entry).Value;
             }

@@ -20,10 +20,9 @@ namespace warehouse {
 
 using ValueId = platform::NameIndex::Id;
 
-// The 8 bytes at `bytes` as one number whose highest byte comes first.
-inline std::uint64_t EightBytes(const char* bytes) {
-    std::uint64_t number = 0;
-    std::memcpy(&number, bytes, sizeof number);
+// A number as it lies in memory with its highest byte first, and back: on a machine that puts the lowest
+// first, its bytes in the opposite order.
+inline std::uint64_t HighestByteFirst(std::uint64_t number) {
     if constexpr (std::endian::native == std::endian::little) {
         constexpr std::uint64_t Bytes = 0x00FF'00FF'00FF'00FF;
         constexpr std::uint64_t Pairs = 0x0000'FFFF'0000'FFFF;
@@ -32,6 +31,19 @@ inline std::uint64_t EightBytes(const char* bytes) {
         number = number << 32 | number >> 32;
     }
     return number;
+}
+
+// The 8 bytes at `bytes` as one number whose highest byte comes first.
+inline std::uint64_t EightBytes(const char* bytes) {
+    std::uint64_t number = 0;
+    std::memcpy(&number, bytes, sizeof number);
+    return HighestByteFirst(number);
+}
+
+// The other way: the bytes of such a number, put at `bytes`.
+inline void PutEightBytes(std::uint64_t number, char* bytes) {
+    number = HighestByteFirst(number);
+    std::memcpy(bytes, &number, sizeof number);
 }
 
 // The first 8 bytes of `text` and then `rest`, as one number whose highest byte comes first; zeros where
