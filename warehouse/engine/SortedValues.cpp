@@ -49,13 +49,10 @@ void SortedValues::PutInSlots() {
 
 namespace {
 
-// Folding changes only letters from A to Z and what is not ASCII. Every byte is looked at, without a
-// branch for each, since most texts hold none.
+// Folding changes only letters from A to Z and what is not ASCII.
 bool MayFold(std::string_view text) {
-    bool may = false;
-    for (const char c : text)
-        may |= (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
-    return may;
+    return std::ranges::any_of(
+        text, [](char c) { return (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80; });
 }
 
 } // namespace
@@ -63,9 +60,6 @@ bool MayFold(std::string_view text) {
 // Values share a case when folding makes the same of them. Most values are what folding makes of them, so
 // only the folds that change a value are kept, and the others are looked up among them.
 void SortedValues::FindVariants(const EngineContext& context) {
-    // Most columns hold no letter that folding changes: one look over all their bytes tells, slots and all.
-    if (!MayFold(mBytes))
-        return;
     constexpr ValueId ValuesPerPump = 1024;
     NameIndex folds;
     std::vector<bool> foldSizes; // whether some fold is so long
