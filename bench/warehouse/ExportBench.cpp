@@ -1,6 +1,5 @@
 #include <algorithm>
-#include <fcntl.h>
-#include <unistd.h>
+#include <dlfcn.h>
 
 #include "bench/support/Bench.h"
 #include "platform/base/Text.h"
@@ -27,12 +26,28 @@ constexpr const char* PairsPipeline = R"(sort -u | mawk -F '\t' '
     $1 != key { key = $1; n = 0 }
     { for (i = 0; i < n; i++) print member[i] "**" $2 "\r"; member[n++] = $2 }' | sort > Peer.txt)";
 
-// What a flushed save of the file or folder waits for.
-void FlushToDisk(const std::string& path) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    bench::Require(descriptor >= 0 && ::fsync(descriptor) == 0, "a flush of " + path);
-    ::close(descriptor);
+// While set, the saves neither send their files on to the disk nor wait for them, so that what that costs
+// can be measured.
+bool flushesSkipped = false;
+
+} // namespace
+
+// These stand in for the system's calls in this program alone, the saves' calls among them. The system's
+// headers give the parameters names reserved to it.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
+extern "C" int fsync(int descriptor) {
+    static const auto systemCall = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+    return flushesSkipped ? 0 : systemCall(descriptor);
 }
+
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
+extern "C" int sync_file_range(int descriptor, off_t offset, off_t size, unsigned int flags) {
+    static const auto systemCall =
+        reinterpret_cast<int (*)(int, off_t, off_t, unsigned int)>(::dlsym(RTLD_NEXT, "sync_file_range"));
+    return flushesSkipped ? 0 : systemCall(descriptor, offset, size, flags);
+}
+
+namespace {
 
 struct Table {
     std::string What;
@@ -78,7 +93,7 @@ Table ManyValuesTable() {
                WordOf(draw(DistinctGroups), DistinctGroups, 'g'), CrLf);
     }
     return {"random names and groups", std::move(table), "1\t2\r\n",
-            "sed 1d Data/Datawh.txt | tr -d '\\r' | mawk -F '\\t' '{ print $3 \"\\t\" $2 }'"};
+            "sed 1d Data/Datawh.txt | tr -d '\\r' | mawk -F '\\t' '{ print $3 \"\\t\" $2 }'", true};
 }
 
 void MeasureExport(const Table& table) {
@@ -108,14 +123,12 @@ void MeasureExport(const Table& table) {
         Concat("Load + Pull + Export of ", table.What, ", ", std::ranges::count(pairs, '\n'), " pairs");
     bench::Report({what, seconds}, {"sort -u, awk, sort", peerSeconds}, "s", 0.25);
     if (table.FlushMeasured) {
-        const double flushedSeconds = bench::Seconds([&] {
-            work();
-            for (const char* name : {"Mart.txt", "Paired.txt", "Links.txt", ""})
-                FlushToDisk(folder.Path(Concat("Data/", name)));
-        });
-        // Exports are saved without waiting for the disk, as long as waiting costs them more than a tenth.
-        bench::Report({"The same, its saves not flushed to the disk", seconds},
-                      {"each save flushed, and the folder", flushedSeconds}, "s", 0.91);
+        flushesSkipped = true;
+        const double unflushedSeconds = bench::Seconds(work);
+        flushesSkipped = false;
+        // Every save waits for the disk, as long as waiting costs an export no more than a tenth.
+        bench::Report({"The same, each save flushed to the disk, and its folder", seconds},
+                      {"no save flushed", unflushedSeconds}, "s", 1.1);
     }
     bench::Report({"Memory that it takes beyond the idle program", megabytes},
                   {"the table file", static_cast<double>(table.Text.size()) / 1e6}, "MB", 3);

@@ -102,7 +102,7 @@ StoredProject ReadProject(const std::string& path, const std::function<void(size
 void WriteProject(const StoredProject& project, const std::string& path, std::vector<std::string>& made) {
     const ProjectState& state = project.State;
     // Opened first, so that a place where it cannot go is found out before anything has changed.
-    FileSaver file = OnFile(path, [&] { return FileSaver(path, LetterCase::Counts, Flush::ToDisk); });
+    FileSaver file = OnFile(path, [&] { return FileSaver(path, LetterCase::Counts); });
     for (const auto& [words, name] :
          {std::pair{&state.gvarStopwords, StopwordsFile}, {&state.gvarGowords, GowordsFile}}) {
         made.push_back(JoinPath(state.gstrProjDir, name));

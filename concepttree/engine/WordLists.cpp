@@ -43,8 +43,7 @@ Words ReadWordList(const std::string& path) {
 
 void WriteWordList(const Words& words, const std::string& path, LetterCase nameCase) {
     OnFile(path, [&] {
-        SaveFile(path, {Join(words, CrLf), words.empty() ? "" : CrLf}, SaveMode::Replace, nameCase,
-                 Flush::ToDisk);
+        SaveFile(path, {Join(words, CrLf), words.empty() ? "" : CrLf}, SaveMode::Replace, nameCase);
     });
 }
 

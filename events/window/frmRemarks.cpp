@@ -142,7 +142,7 @@ void frmRemarks::Save() {
     try {
         if (!IsValidName(mFile.Name))
             throw Error::BadChannel();
-        ExactFile(mHost).Save(txtRemarks->Text(), mFile.Spec, false, Flush::ToDisk);
+        ExactFile(mHost).Save(txtRemarks->Text(), mFile.Spec);
     } catch (const std::exception& cause) {
         throw OwnError(NotSaved, Error::From(cause, "Error in Save method: ").Description());
     }

@@ -23,6 +23,9 @@ namespace fs = std::filesystem;
 constexpr size_t ReadSize = 128 * 1024;
 constexpr int MostLinks = 40;
 
+// How much a file that is to be flushed gathers before it is sent on to the disk.
+constexpr std::uint64_t WriteBehindSize = std::uint64_t{8} << 20;
+
 // A pipe or a device would block the window or never end.
 fs::file_status RequirePlainOrMissing(const std::string& path) {
     std::error_code ignored;
@@ -217,26 +220,36 @@ void FileWriter::Adopt(std::FILE* file) {
     std::setvbuf(file, nullptr, _IONBF, 0);
 }
 
+void FileWriter::Put(std::string_view block) {
+    if (block.empty())
+        return;
+    BeginFileOperation(FileOperation::Write, mPath);
+    if (std::fwrite(block.data(), 1, block.size(), mFile.get()) != block.size())
+        throw Error::System(errno);
+    mWritten += block.size();
+#ifdef __linux__
+    // Only a start: a failure of the disk shows at the flush.
+    if (mWritesBehind && mWritten - mOnItsWay >= WriteBehindSize) {
+        ::sync_file_range(::fileno(mFile.get()), static_cast<off_t>(mOnItsWay),
+                          static_cast<off_t>(mWritten - mOnItsWay), SYNC_FILE_RANGE_WRITE);
+        mOnItsWay = mWritten;
+    }
+#endif
+}
+
 void FileWriter::WriteThrough(std::span<const std::string_view> pieces) {
     if (!mFile)
         throw mFailure ? Error::System(mFailure) : Error::BadChannel();
-    const auto put = [this](std::string_view block) {
-        if (block.empty())
-            return;
-        BeginFileOperation(FileOperation::Write, mPath);
-        if (std::fwrite(block.data(), 1, block.size(), mFile.get()) != block.size())
-            throw Error::System(errno);
-    };
     try {
-        put({mBuffer.get(), mUsed});
+        Put({mBuffer.get(), mUsed});
         mUsed = 0;
         for (const std::string_view piece : pieces) {
             if (mUsed + piece.size() <= BufferSize) {
                 CopyPiece(piece, mBuffer.get() + mUsed);
                 mUsed += piece.size();
             } else {
-                put({mBuffer.get(), std::exchange(mUsed, 0)});
-                put(piece);
+                Put({mBuffer.get(), std::exchange(mUsed, 0)});
+                Put(piece);
             }
         }
     } catch (const Error& error) {
@@ -292,8 +305,7 @@ FileOverwriter::FileOverwriter(std::string_view path, std::uint64_t offset)
         throw Error::System(errno);
 }
 
-FileSaver::FileSaver(std::string_view path, LetterCase nameCase, Flush flush)
-    : FileWriter(path, nameCase), mFlush(flush) {
+FileSaver::FileSaver(std::string_view path, LetterCase nameCase) : FileWriter(path, nameCase) {
     if (mPath.empty())
         throw Error::System(ENOENT);
     const fs::path target = FollowLinks(mPath);
@@ -317,6 +329,7 @@ FileSaver::FileSaver(std::string_view path, LetterCase nameCase, Flush flush)
         ::close(mLock);
         throw;
     }
+    WriteBehind();
     if (fs::exists(status))
         fs::permissions(mTemporary, status.permissions(), ignored);
 }
@@ -330,7 +343,7 @@ FileSaver::~FileSaver() {
 }
 
 void FileSaver::Commit() {
-    FlushAndClose(mFlush);
+    FlushAndClose(Flush::ToDisk);
     BeginFileOperation(FileOperation::Rename, mPath);
     std::error_code error;
     fs::rename(mTemporary, mPath, error);
@@ -338,8 +351,7 @@ void FileSaver::Commit() {
         throw Error::System(error.value());
     mTemporary.clear();
     // The new file is in place by now; a folder that cannot be flushed only makes it less sure to stay.
-    if (mFlush == Flush::ToDisk)
-        SyncFolder(fs::path(mPath).parent_path());
+    SyncFolder(fs::path(mPath).parent_path());
 }
 
 } // namespace platform

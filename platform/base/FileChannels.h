@@ -16,9 +16,8 @@
 // Error with the system's number and description.
 namespace platform {
 
-// Whether a writer waits, at its close, until the content is on the disk, so that it survives a power loss.
-// That makes an export take a quarter as long again or more, so it is for what a person typed or chose,
-// which nothing can make again.
+// Whether an appender waits, at its close, until what it added is on the disk, so that it survives a power
+// loss. A save that replaces a file always waits.
 enum class Flush { No, ToDisk };
 
 struct FileCloser {
@@ -111,16 +110,24 @@ protected:
     void Adopt(std::FILE* file);
     void FlushAndClose(Flush flush = Flush::No);
 
+    // Starts putting what has reached the file on the disk every few MB, without waiting for it, so that a
+    // flush at the close waits for little more than the last of it. Only for a file written from its start.
+    void WriteBehind() { mWritesBehind = true; }
+
     std::string mPath;
     FileHandle mFile;
 
 private:
     // Empties the buffer into the file first.
     void WriteThrough(std::span<const std::string_view> pieces);
+    void Put(std::string_view block);
 
     std::unique_ptr<char[]> mBuffer;
     size_t mUsed = 0;
     int mFailure = 0;
+    bool mWritesBehind = false;
+    std::uint64_t mWritten = 0;  // what has reached the file
+    std::uint64_t mOnItsWay = 0; // of that, what has been sent on to the disk
 };
 
 // Adds to the end of a file, which is created when missing.
@@ -151,21 +158,19 @@ public:
 
 // Replaces a file whole. The content goes to a temporary file beside it, and only Commit puts that in the
 // target's place, keeping the target's permissions and links to it; until then the target is untouched.
-// Flushed, it puts the content on the disk before the rename and the folder after it, so that the target
-// is the old file or the new one whole after a power loss too.
+// Commit puts the content on the disk before the rename and the folder after it, so that the target is the
+// old file or the new one whole after a power loss too.
 //
 // The temporary file is hidden and named after the target, ".Notes.txt.saving-0.tmp", and locked while it
 // is written. One that a killed program left is unlocked, and the next save of the same target removes it.
 class FileSaver : public FileWriter {
 public:
-    explicit FileSaver(std::string_view path, LetterCase nameCase = LetterCase::Ignored,
-                       Flush flush = Flush::No);
+    explicit FileSaver(std::string_view path, LetterCase nameCase = LetterCase::Ignored);
     ~FileSaver();
 
     void Commit();
 
 private:
-    Flush mFlush;
     std::string mTemporary;
     int mLock = -1; // the temporary file's own descriptor, which holds the lock until the rename
 };

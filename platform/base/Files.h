@@ -23,7 +23,8 @@ std::string ReadFile(std::string_view path, LetterCase nameCase = LetterCase::Ig
 
 enum class SaveMode { Replace, Append };
 
-// Writes the pieces one after the other. When it fails, the file is as it was before.
+// Writes the pieces one after the other. When it fails, the file is as it was before. A file replaced whole
+// is on the disk when the save returns; an append waits for the disk only when `flush` asks it to.
 void SaveFile(std::string_view path, std::initializer_list<std::string_view> pieces,
               SaveMode mode = SaveMode::Replace, LetterCase nameCase = LetterCase::Ignored,
               Flush flush = Flush::No);

@@ -99,8 +99,7 @@ void CommentsPage::Save() {
     const bool mayWrite = mHoldsFile || !PathExists(CommentsFile);
     const auto write = [this] {
         CarryOn([this] { MakeFolder(FolderOf(CommentsFile)); });
-        SaveFile(CommentsFile, {txtComments->Text(), CrLf}, SaveMode::Replace, LetterCase::Ignored,
-                 Flush::ToDisk);
+        SaveFile(CommentsFile, {txtComments->Text(), CrLf});
     };
     if (mayWrite && CarryOn(write)) {
         mHoldsFile = true;

@@ -91,7 +91,7 @@ void iFnWhse::SetConjecture(int conjectureIndex, int whseColumnIndex) {
     else if (conjectureIndex == ConjectureB)
         mColumnB = whseColumnIndex;
     const std::string path = mContext.DataFile(ConjectureFileName);
-    if (!mContext.NewFile().Save(Concat(mColumnA, Tab, mColumnB), path, false, Flush::ToDisk))
+    if (!mContext.NewFile().Save(Concat(mColumnA, Tab, mColumnB), path))
         return respond("Unable to save the Conjecture columns data to " + path);
     respond("Conjecture columns saved");
     mContext.Events.ConjectureChanged();

@@ -102,15 +102,29 @@ TEST(Files, AFailedSaveLeavesTheOldFileAndNoOther) {
     }
 }
 
-TEST(Files, OnlyASaveThatIsToBeFlushedWaitsForTheDisk) {
+TEST(Files, AReplacedFileAlwaysWaitsForTheDiskAndAnAppendWhenAsked) {
     const support::TempFolder folder;
     const support::FileFaults unflushable(FileOperation::Sync, "f", EIO);
-    for (const SaveMode mode : {SaveMode::Replace, SaveMode::Append}) {
+    const struct {
+        SaveMode Mode;
+        Flush Flushing;
+        bool Waits;
+    } cases[] = {{SaveMode::Replace, Flush::No, true},
+                 {SaveMode::Replace, Flush::ToDisk, true},
+                 {SaveMode::Append, Flush::No, false},
+                 {SaveMode::Append, Flush::ToDisk, true}};
+    for (const auto& each : cases) {
         folder.Write("f", "old");
-        EXPECT_THROW(SaveFile(folder.Path("f"), {"new"}, mode, LetterCase::Ignored, Flush::ToDisk), Error);
-        EXPECT_EQ(folder.Read("f"), "old");
-        SaveFile(folder.Path("f"), {"new"}, mode);
-        EXPECT_THAT(folder.Read("f"), testing::EndsWith("new"));
+        const auto save = [&] {
+            SaveFile(folder.Path("f"), {"new"}, each.Mode, LetterCase::Ignored, each.Flushing);
+        };
+        if (each.Waits) {
+            EXPECT_THROW(save(), Error);
+            EXPECT_EQ(folder.Read("f"), "old");
+        } else {
+            save();
+            EXPECT_EQ(folder.Read("f"), "oldnew");
+        }
     }
 }
 
