@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <dlfcn.h>
+#include <limits>
 
 #include "bench/support/Bench.h"
 #include "platform/base/Text.h"
@@ -14,6 +15,9 @@ constexpr size_t BookWords = 36'000;
 
 // Real text repeats its phrases, which random words do not; so the book goes back to its start here.
 constexpr size_t FreshWords = 25'000;
+
+// Exports with their saves flushed and without, taken in turns.
+constexpr int FlushTurns = 4;
 
 // A table of many distinct values: names drawn at random into groups of some two or three rows.
 constexpr size_t RecordRows = 4'000'000;
@@ -123,11 +127,17 @@ void MeasureExport(const Table& table) {
         Concat("Load + Pull + Export of ", table.What, ", ", std::ranges::count(pairs, '\n'), " pairs");
     bench::Report({what, seconds}, {"sort -u, awk, sort", peerSeconds}, "s", 0.25);
     if (table.FlushMeasured) {
-        flushesSkipped = true;
-        const double unflushedSeconds = bench::Seconds(work);
-        flushesSkipped = false;
+        // In turns, so that both meet the disk and the memory in the same state.
+        double flushedSeconds = seconds;
+        double unflushedSeconds = std::numeric_limits<double>::max();
+        for (int turn = 0; turn < FlushTurns; ++turn) {
+            flushesSkipped = true;
+            unflushedSeconds = std::min(unflushedSeconds, bench::Seconds(work, {}, 1));
+            flushesSkipped = false;
+            flushedSeconds = std::min(flushedSeconds, bench::Seconds(work, {}, 1));
+        }
         // Every save waits for the disk, as long as waiting costs an export no more than a tenth.
-        bench::Report({"The same, each save flushed to the disk, and its folder", seconds},
+        bench::Report({"The same, each save flushed to the disk, and its folder", flushedSeconds},
                       {"no save flushed", unflushedSeconds}, "s", 1.1);
     }
     bench::Report({"Memory that it takes beyond the idle program", megabytes},
