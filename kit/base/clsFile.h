@@ -47,10 +47,9 @@ public:
     // Of a file longer than `limit` bytes only so many are read.
     std::string ReadAll(std::string_view fileSpec = {}, size_t limit = std::string::npos);
 
-    // Writes the text and one CR LF. When it fails, the file is as it was before. As with SaveFile, a file
-    // replaced whole is on the disk when it returns, and an append when `flush` asks for it.
+    // Writes the text and one CR LF. When it fails, the file is as it was before.
     bool Save(std::string_view buffer, std::string_view fileSpec = {}, bool useAppend = false,
-              platform::Flush flush = platform::Flush::No);
+              platform::Flush flush = platform::Flush::ToDisk);
 
     bool FileExists(std::string_view fileSpec = {});
     bool FolderExists(std::string_view folderPath) const;

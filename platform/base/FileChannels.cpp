@@ -305,7 +305,8 @@ FileOverwriter::FileOverwriter(std::string_view path, std::uint64_t offset)
         throw Error::System(errno);
 }
 
-FileSaver::FileSaver(std::string_view path, LetterCase nameCase) : FileWriter(path, nameCase) {
+FileSaver::FileSaver(std::string_view path, LetterCase nameCase, Flush flush)
+    : FileWriter(path, nameCase), mFlush(flush) {
     if (mPath.empty())
         throw Error::System(ENOENT);
     const fs::path target = FollowLinks(mPath);
@@ -329,7 +330,8 @@ FileSaver::FileSaver(std::string_view path, LetterCase nameCase) : FileWriter(pa
         ::close(mLock);
         throw;
     }
-    WriteBehind();
+    if (flush == Flush::ToDisk)
+        WriteBehind();
     if (fs::exists(status))
         fs::permissions(mTemporary, status.permissions(), ignored);
 }
@@ -343,7 +345,7 @@ FileSaver::~FileSaver() {
 }
 
 void FileSaver::Commit() {
-    FlushAndClose(Flush::ToDisk);
+    FlushAndClose(mFlush);
     BeginFileOperation(FileOperation::Rename, mPath);
     std::error_code error;
     fs::rename(mTemporary, mPath, error);
@@ -351,7 +353,8 @@ void FileSaver::Commit() {
         throw Error::System(error.value());
     mTemporary.clear();
     // The new file is in place by now; a folder that cannot be flushed only makes it less sure to stay.
-    SyncFolder(fs::path(mPath).parent_path());
+    if (mFlush == Flush::ToDisk)
+        SyncFolder(fs::path(mPath).parent_path());
 }
 
 } // namespace platform

@@ -16,8 +16,9 @@
 // Error with the system's number and description.
 namespace platform {
 
-// Whether an appender waits, at its close, until what it added is on the disk, so that it survives a power
-// loss. A save that replaces a file always waits.
+// Whether a writer waits, at its close, until what it wrote is on the disk, so that it survives a power loss.
+// Saves that replace a file do, unless they come many times a second, as the clustering's checkpoints do;
+// appends only where they hold what a person typed.
 enum class Flush { No, ToDisk };
 
 struct FileCloser {
@@ -158,19 +159,21 @@ public:
 
 // Replaces a file whole. The content goes to a temporary file beside it, and only Commit puts that in the
 // target's place, keeping the target's permissions and links to it; until then the target is untouched.
-// Commit puts the content on the disk before the rename and the folder after it, so that the target is the
-// old file or the new one whole after a power loss too.
+// Flushed, Commit puts the content on the disk before the rename and the folder after it, so that the target
+// is the old file or the new one whole after a power loss too.
 //
 // The temporary file is hidden and named after the target, ".Notes.txt.saving-0.tmp", and locked while it
 // is written. One that a killed program left is unlocked, and the next save of the same target removes it.
 class FileSaver : public FileWriter {
 public:
-    explicit FileSaver(std::string_view path, LetterCase nameCase = LetterCase::Ignored);
+    explicit FileSaver(std::string_view path, LetterCase nameCase = LetterCase::Ignored,
+                       Flush flush = Flush::ToDisk);
     ~FileSaver();
 
     void Commit();
 
 private:
+    Flush mFlush;
     std::string mTemporary;
     int mLock = -1; // the temporary file's own descriptor, which holds the lock until the rename
 };

@@ -90,7 +90,7 @@ void SaveFile(std::string_view path, std::initializer_list<std::string_view> pie
         AppendWhole(ResolvePath(path, nameCase), pieces, flush);
         return;
     }
-    FileSaver file(path, nameCase);
+    FileSaver file(path, nameCase, flush);
     for (const std::string_view piece : pieces)
         file.Write(piece);
     file.Commit();

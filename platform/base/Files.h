@@ -23,11 +23,11 @@ std::string ReadFile(std::string_view path, LetterCase nameCase = LetterCase::Ig
 
 enum class SaveMode { Replace, Append };
 
-// Writes the pieces one after the other. When it fails, the file is as it was before. A file replaced whole
-// is on the disk when the save returns; an append waits for the disk only when `flush` asks it to.
+// Writes the pieces one after the other. When it fails, the file is as it was before. Flushed, the file is on
+// the disk when the save returns.
 void SaveFile(std::string_view path, std::initializer_list<std::string_view> pieces,
               SaveMode mode = SaveMode::Replace, LetterCase nameCase = LetterCase::Ignored,
-              Flush flush = Flush::No);
+              Flush flush = Flush::ToDisk);
 
 // Puts `addition` between the first `keptSize` bytes of a file and the `ending` that follows them, at the
 // cost of the addition alone. False when no file of that size is there. When it fails, the file is as it was.

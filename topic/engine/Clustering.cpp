@@ -26,12 +26,13 @@ std::int16_t OnCircle(double degree) {
 // Saves a topic's members as often as it is asked to, and tells of a failure once.
 class MemberSaver {
 public:
-    MemberSaver(clsFunctionality& engine, TopicRef topic) : mEngine(engine), mTopic(std::move(topic)) {}
+    MemberSaver(clsFunctionality& engine, TopicRef topic, Flush flush = Flush::ToDisk)
+        : mEngine(engine), mTopic(std::move(topic)), mFlush(flush) {}
 
     void SaveAndPlot() {
         if (!mTopic)
             return;
-        if (!mEngine.Files().Write(*mTopic) && !std::exchange(mFailed, true)) {
+        if (!mEngine.Files().Write(*mTopic, mFlush) && !std::exchange(mFailed, true)) {
             mEngine.CommandResponse("Unable to save the members to: " +
                                     mEngine.Root().TopicFile(*mTopic, MembersFileName));
         }
@@ -41,6 +42,7 @@ public:
 private:
     clsFunctionality& mEngine;
     TopicRef mTopic;
+    Flush mFlush;
     bool mFailed = false;
 };
 
@@ -134,7 +136,9 @@ void ClusterRadially(clsFunctionality& engine, const TopicRef& topic, std::strin
     std::int32_t limit = 0;
     CarryOn([&] { limit = Round<std::int32_t>(double{ToSingle(maxKiloIters)} * StepsPerKiloIter); });
 
-    MemberSaver saver(engine, topic);
+    // A checkpoint comes every few milliseconds, and the next replaces it: waiting for the disk at each would
+    // slow the clustering down by half or more.
+    MemberSaver saver(engine, topic, Flush::No);
     const std::int32_t steps = Run(engine, topic).Make(limit, AttractRadially, [&] {
         CarryOn([&] { engine.AtomDistributionChangedRadial(topic); });
         saver.SaveAndPlot();

@@ -25,19 +25,19 @@ void MemberFiles::Read(iTopic& topic, const std::string& fileSpec) {
         Claim(topic, fileSpec);
 }
 
-bool MemberFiles::Write(iTopic& topic) {
+bool MemberFiles::Write(iTopic& topic, Flush flush) {
     const std::string fileSpec = mEngine.Root().TopicFile(topic, MembersFileName);
     const std::string text = mEngine.Tabular().SerializeMembers(*topic.Members());
     if (PathExists(fileSpec))
-        return IsOwnedBy(topic, fileSpec) && mEngine.NewFile().Save(text, fileSpec);
-    if (!Replace(fileSpec, text))
+        return IsOwnedBy(topic, fileSpec) && mEngine.NewFile().Save(text, fileSpec, false, flush);
+    if (!Replace(fileSpec, text, flush))
         return false;
     Claim(topic, fileSpec);
     return true;
 }
 
-bool MemberFiles::Replace(const std::string& fileSpec, std::string_view text) {
-    if (!mEngine.NewFile().Save(text, fileSpec))
+bool MemberFiles::Replace(const std::string& fileSpec, std::string_view text, Flush flush) {
+    if (!mEngine.NewFile().Save(text, fileSpec, false, flush))
         return false;
     ++mEditions[IdentityOf(fileSpec)];
     return true;

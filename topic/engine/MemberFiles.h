@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/FileChannels.h"
 #include "topic/engine/clsTopic.h"
 
 namespace topic {
@@ -23,10 +24,11 @@ public:
     void Read(iTopic& topic, const std::string& fileSpec);
 
     // Saves the topic's members; false when that fails or the file that is there is not the topic's own.
-    bool Write(iTopic& topic);
+    bool Write(iTopic& topic, platform::Flush flush = platform::Flush::ToDisk);
 
     // Saves a new edition of the file, which belongs to no topic until it is read.
-    bool Replace(const std::string& fileSpec, std::string_view text);
+    bool Replace(const std::string& fileSpec, std::string_view text,
+                 platform::Flush flush = platform::Flush::ToDisk);
 
 private:
     void Claim(iTopic& topic, const std::string& fileSpec);

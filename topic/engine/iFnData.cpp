@@ -32,7 +32,7 @@ bool iFnData::AppendCommentFile(std::string_view newLine, const std::string& com
         // The line goes in the encoding the file is shown in, which takes reading the file.
         const std::string old = file.FileExists(commentFileSpec) ? file.ReadAll(commentFileSpec) : "";
         const TypedAddition addition = AddTyped(old, newLine);
-        if (!file.Save(addition.Bytes, commentFileSpec, !addition.Rewrites, Flush::ToDisk))
+        if (!file.Save(addition.Bytes, commentFileSpec, !addition.Rewrites))
             throw Error(file.Failure());
         if (sendEventMsg)
             mEngine.CommentAppended(newLine);

@@ -102,29 +102,15 @@ TEST(Files, AFailedSaveLeavesTheOldFileAndNoOther) {
     }
 }
 
-TEST(Files, AReplacedFileAlwaysWaitsForTheDiskAndAnAppendWhenAsked) {
+TEST(Files, ASaveWaitsForTheDiskUnlessToldNotTo) {
     const support::TempFolder folder;
     const support::FileFaults unflushable(FileOperation::Sync, "f", EIO);
-    const struct {
-        SaveMode Mode;
-        Flush Flushing;
-        bool Waits;
-    } cases[] = {{SaveMode::Replace, Flush::No, true},
-                 {SaveMode::Replace, Flush::ToDisk, true},
-                 {SaveMode::Append, Flush::No, false},
-                 {SaveMode::Append, Flush::ToDisk, true}};
-    for (const auto& each : cases) {
+    for (const SaveMode mode : {SaveMode::Replace, SaveMode::Append}) {
         folder.Write("f", "old");
-        const auto save = [&] {
-            SaveFile(folder.Path("f"), {"new"}, each.Mode, LetterCase::Ignored, each.Flushing);
-        };
-        if (each.Waits) {
-            EXPECT_THROW(save(), Error);
-            EXPECT_EQ(folder.Read("f"), "old");
-        } else {
-            save();
-            EXPECT_EQ(folder.Read("f"), "oldnew");
-        }
+        EXPECT_THROW(SaveFile(folder.Path("f"), {"new"}, mode), Error);
+        EXPECT_EQ(folder.Read("f"), "old");
+        SaveFile(folder.Path("f"), {"new"}, mode, LetterCase::Ignored, Flush::No);
+        EXPECT_THAT(folder.Read("f"), testing::EndsWith("new"));
     }
 }
 

@@ -118,6 +118,13 @@ TEST_F(ClusteringTest, TheLimitIsInThousandsWithACheckpointEveryTenAndAtTheEnd) 
     EXPECT_EQ(Do("Cluster -3").back(), "Clustering iterations completed: 100000");
 }
 
+TEST_F(ClusteringTest, OnlyTheCheckpointsDoNotWaitForTheDisk) {
+    const FileFaults unflushable(FileOperation::Sync, "Members.txt", EIO);
+    EXPECT_THAT(Do("Cluster 10"), Not(Contains(StartsWith("Unable to save the members"))));
+    EXPECT_EQ(Read("A1/Members.txt"), SelectedMembers() + "\r\n");
+    EXPECT_THAT(Do("Rnd"), Contains(StartsWith("Unable to save the members")));
+}
+
 TEST_F(ClusteringTest, StopLeavesTheFileAtTheLastCheckpoint) {
     std::string atCheckpoint;
     host.AtPump(10'001, [&] {
