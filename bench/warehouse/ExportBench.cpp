@@ -58,7 +58,6 @@ struct Table {
     std::string Text;
     std::string Conjecture;  // the columns A and B
     std::string PeerColumns; // the peer's command that gives column B, a TAB and column A of each record
-    bool FlushMeasured = false;
 };
 
 // Each word of a book with the two before it and the two after it.
@@ -72,8 +71,8 @@ Table NeighbourhoodTable() {
         for (const size_t neighbour : {centre - 2, centre - 1, centre + 1, centre + 2})
             Append(table, book[centre], Tab, book[neighbour], CrLf);
     }
-    return {"the book's neighbourhoods", std::move(table), "1\t0\r\n", "sed 1d Data/Datawh.txt | tr -d '\\r'",
-            true};
+    return {"the book's neighbourhoods", std::move(table), "1\t0\r\n",
+            "sed 1d Data/Datawh.txt | tr -d '\\r'"};
 }
 
 // A word for each number below `count`, all of one length and apart in their first letters.
@@ -97,7 +96,7 @@ Table ManyValuesTable() {
                WordOf(draw(DistinctGroups), DistinctGroups, 'g'), CrLf);
     }
     return {"random names and groups", std::move(table), "1\t2\r\n",
-            "sed 1d Data/Datawh.txt | tr -d '\\r' | mawk -F '\\t' '{ print $3 \"\\t\" $2 }'", true};
+            "sed 1d Data/Datawh.txt | tr -d '\\r' | mawk -F '\\t' '{ print $3 \"\\t\" $2 }'"};
 }
 
 void MeasureExport(const Table& table) {
@@ -126,20 +125,18 @@ void MeasureExport(const Table& table) {
     const std::string what =
         Concat("Load + Pull + Export of ", table.What, ", ", std::ranges::count(pairs, '\n'), " pairs");
     bench::Report({what, seconds}, {"sort -u, awk, sort", peerSeconds}, "s", 0.25);
-    if (table.FlushMeasured) {
-        // In turns, so that both meet the disk and the memory in the same state.
-        double flushedSeconds = seconds;
-        double unflushedSeconds = std::numeric_limits<double>::max();
-        for (int turn = 0; turn < FlushTurns; ++turn) {
-            flushesSkipped = true;
-            unflushedSeconds = std::min(unflushedSeconds, bench::Seconds(work, {}, 1));
-            flushesSkipped = false;
-            flushedSeconds = std::min(flushedSeconds, bench::Seconds(work, {}, 1));
-        }
-        // Every save waits for the disk, as long as waiting costs an export no more than a tenth.
-        bench::Report({"The same, each save flushed to the disk, and its folder", flushedSeconds},
-                      {"no save flushed", unflushedSeconds}, "s", 1.1);
+    // In turns, so that both meet the disk and the memory in the same state.
+    double flushedSeconds = seconds;
+    double unflushedSeconds = std::numeric_limits<double>::max();
+    for (int turn = 0; turn < FlushTurns; ++turn) {
+        flushesSkipped = true;
+        unflushedSeconds = std::min(unflushedSeconds, bench::Seconds(work, {}, 1));
+        flushesSkipped = false;
+        flushedSeconds = std::min(flushedSeconds, bench::Seconds(work, {}, 1));
     }
+    // Every save waits for the disk, as long as waiting costs an export no more than a tenth.
+    bench::Report({"The same, each save flushed to the disk, and its folder", flushedSeconds},
+                  {"no save flushed", unflushedSeconds}, "s", 1.1);
     bench::Report({"Memory that it takes beyond the idle program", megabytes},
                   {"the table file", static_cast<double>(table.Text.size()) / 1e6}, "MB", 3);
 }
