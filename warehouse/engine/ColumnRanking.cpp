@@ -6,12 +6,29 @@
 #include <numeric>
 #include <utility>
 
+#include "platform/base/ByteOrder.h"
 #include "platform/base/Error.h"
 #include "platform/base/Prefetch.h"
 
 namespace warehouse {
 
 using namespace platform;
+
+int CompareJoined(std::string_view x, std::string_view xRest, std::string_view y, std::string_view yRest) {
+    while (true) {
+        if (x.empty())
+            std::swap(x, xRest);
+        if (y.empty())
+            std::swap(y, yRest);
+        if (x.empty() || y.empty())
+            return static_cast<int>(!x.empty()) - static_cast<int>(!y.empty());
+        const size_t common = std::min(x.size(), y.size());
+        if (const int order = x.substr(0, common).compare(y.substr(0, common)); order != 0)
+            return order;
+        x.remove_prefix(common);
+        y.remove_prefix(common);
+    }
+}
 
 namespace {
 
@@ -31,23 +48,6 @@ constexpr std::uint64_t UpperHalf = ~LowerHalf;
 
 // How far ahead a pass over the lines fetches their places, and their texts half as far.
 constexpr size_t Ahead = 16;
-
-// Compares the text `x` then `xRest` with `y` then `yRest`, by unsigned byte.
-int CompareJoined(std::string_view x, std::string_view xRest, std::string_view y, std::string_view yRest) {
-    while (true) {
-        if (x.empty())
-            std::swap(x, xRest);
-        if (y.empty())
-            std::swap(y, yRest);
-        if (x.empty() || y.empty())
-            return static_cast<int>(!x.empty()) - static_cast<int>(!y.empty());
-        const size_t common = std::min(x.size(), y.size());
-        if (const int order = x.substr(0, common).compare(y.substr(0, common)); order != 0)
-            return order;
-        x.remove_prefix(common);
-        y.remove_prefix(common);
-    }
-}
 
 // Moves each entry into the part of its digit, part d being [bounds[d], bounds[d + 1]). In rounds, the
 // places of each part not yet filled are looked at in turn, and what lies there is swapped with the next

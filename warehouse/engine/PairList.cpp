@@ -9,6 +9,7 @@
 #include "platform/base/Error.h"
 #include "platform/base/Prefetch.h"
 #include "platform/base/Text.h"
+#include "warehouse/engine/ColumnRanking.h"
 #include "warehouse/engine/QuickSort.h"
 
 namespace warehouse {

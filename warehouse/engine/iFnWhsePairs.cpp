@@ -8,6 +8,7 @@
 #include "platform/base/Prefetch.h"
 #include "platform/base/ScopedValue.h"
 #include "platform/base/Text.h"
+#include "warehouse/engine/ColumnRanking.h"
 #include "warehouse/engine/KeyedRecords.h"
 #include "warehouse/engine/PairList.h"
 #include "warehouse/engine/QuickSort.h"

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <map>
 #include <sys/mman.h>
 
 #include <gmock/gmock.h>
 
+#include "platform/base/Random.h"
 #include "platform/base/Text.h"
 #include "tests/support/RecordingHost.h"
 #include "warehouse/engine/ColumnRanking.h"
@@ -132,6 +134,31 @@ TEST(SortedValuesTest, EachTextReadsBackWhateverItsLengthAndTheLengthsOfTheOther
             EXPECT_EQ(values.Text(value), each.Texts[value]) << each.What << " " << value;
             EXPECT_EQ(values.IsEmpty(value), each.Texts[value].empty()) << each.What << " " << value;
         }
+    }
+}
+
+// The order of a few values is found by comparing their first eight bytes with the ending, and the rest
+// only where those are the same; so the texts share long starts, and are made of the ending's bytes.
+TEST(OrderOfTest, ValuesComeInTheOrderOfTheirTextsWithTheEnding) {
+    support::RecordingHost host;
+    EngineEvents events;
+    const EngineContext context{host, events};
+    platform::Random random;
+    for (const std::string_view ending : {"", "\t", "**"}) {
+        std::map<std::string, ValueId> joined; // each text with the ending, and its number
+        std::vector<std::string> texts;
+        while (texts.size() < 3000) {
+            std::string text(static_cast<size_t>(random.Next() * 14), '*');
+            for (char& c : text)
+                c = "*\tab"[static_cast<size_t>(random.Next() * (random.Next() < 0.5 ? 1 : 4))];
+            if (joined.try_emplace(Concat(text, ending), static_cast<ValueId>(texts.size())).second)
+                texts.push_back(text);
+        }
+        const LargeVector<ValueId> order = OrderOf(
+            context, texts.size(), ending, [&](ValueId value) { return std::string_view(texts[value]); });
+        std::vector<ValueId> expected(joined.size());
+        std::ranges::transform(joined, expected.begin(), [](const auto& each) { return each.second; });
+        EXPECT_THAT(order, ElementsAreArray(expected)) << "ending " << ending;
     }
 }
 
