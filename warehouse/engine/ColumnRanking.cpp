@@ -43,9 +43,6 @@ constexpr size_t BufferedRun = size_t{1} << 14;
 
 constexpr size_t StepsPerPump = 4096;
 
-constexpr std::uint64_t LowerHalf = 0xFFFF'FFFF;
-constexpr std::uint64_t UpperHalf = ~LowerHalf;
-
 // How far ahead a pass over the lines fetches their places, and their texts half as far.
 constexpr size_t Ahead = 16;
 
@@ -105,8 +102,8 @@ struct ColumnRanking::Key {
     }
 };
 
-ColumnRanking::ColumnRanking(const EngineContext& context, std::string_view table, LargeVector<Line>& lines,
-                             std::string_view ending, size_t count)
+ColumnRanking::ColumnRanking(const EngineContext& context, std::string_view table,
+                             LargeVector<MartLine>& lines, std::string_view ending, size_t count)
     : mContext(context), mTable(table), mLines(lines), mEnding(ending), mEndingChunk(FirstBytes(ending, {})) {
     mEntries.reserve(count);
 }
@@ -122,7 +119,7 @@ void ColumnRanking::Add(std::string_view value, size_t line) {
     if (const auto high = static_cast<std::uint32_t>(place >> 32);
         high != (mSegments.empty() ? 0 : mSegments.back().High))
         mSegments.push_back({static_cast<std::uint32_t>(line), high});
-    mLines[line] = (mLines[line] & UpperHalf) | (place & LowerHalf);
+    mLines[line].SetLower(static_cast<std::uint32_t>(place));
 }
 
 // Most values are shorter than a chunk, and the table goes on after them: its next eight bytes are read at
@@ -140,7 +137,7 @@ size_t ColumnRanking::PlaceOf(size_t line) const {
         const auto after = std::ranges::upper_bound(mSegments, line, {}, &Segment::FirstLine);
         high = after == mSegments.begin() ? 0 : std::prev(after)->High;
     }
-    return high << 32 | (mLines[line] & LowerHalf);
+    return high << 32 | mLines[line].Lower();
 }
 
 ColumnRanking::Key ColumnRanking::KeyOf(const Entry& entry) const {
@@ -319,8 +316,7 @@ SortedValues ColumnRanking::Rank(std::uint32_t first) {
                 starts.push_back(static_cast<std::uint32_t>(bytes.size()));
             }
         }
-        Line& line = mLines[entry.Line];
-        line = (line & UpperHalf) | (first + starts.size() - 2);
+        mLines[entry.Line].SetLower(static_cast<std::uint32_t>(first + starts.size() - 2));
     }
     // The room of the entries goes back before the values take theirs.
     mEntries = {};

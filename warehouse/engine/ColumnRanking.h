@@ -9,6 +9,7 @@
 #include "platform/base/ByteOrder.h"
 #include "platform/base/LargeArray.h"
 #include "warehouse/engine/EngineContext.h"
+#include "warehouse/engine/MartLine.h"
 #include "warehouse/engine/SortedValues.h"
 
 namespace warehouse {
@@ -25,11 +26,9 @@ int CompareJoined(std::string_view x, std::string_view xRest, std::string_view y
 // where each line's value begins in the table, and there it puts the rank of the value at the end.
 class ColumnRanking {
 public:
-    using Line = std::uint64_t;
-
     // Values are ordered as if `ending` followed each. Room is made for so many lines.
-    ColumnRanking(const EngineContext& context, std::string_view table, platform::LargeVector<Line>& lines,
-                  std::string_view ending, size_t count);
+    ColumnRanking(const EngineContext& context, std::string_view table,
+                  platform::LargeVector<MartLine>& lines, std::string_view ending, size_t count);
 
     // The value of a line, which lies in the table. Lines come in the table's order.
     void Add(std::string_view value, size_t line);
@@ -66,7 +65,7 @@ private:
 
     const EngineContext& mContext;
     std::string_view mTable;
-    platform::LargeVector<Line>& mLines;
+    platform::LargeVector<MartLine>& mLines;
     std::vector<Segment> mSegments;
     std::string_view mEnding;
     std::uint64_t mEndingChunk;

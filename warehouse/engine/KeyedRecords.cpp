@@ -14,14 +14,12 @@ using namespace platform;
 KeyedRecords KeyedRecords::Groups(const MartLines& mart) {
     KeyedRecords groups(mart.ValuesB(), mart.ValuesA());
     // The sorted lines that are not empty, which come first.
-    std::span<const MartLines::Line> lines =
-        std::span(mart.Lines).subspan(std::min<size_t>(mart.Lines.size(), 1));
-    lines = lines.subspan(std::ranges::find_if_not(lines, MartLines::IsEmpty) - lines.begin());
+    std::span<const MartLine> lines = mart.Lines().subspan(std::min<size_t>(mart.Lines().size(), 1));
+    lines = lines.subspan(std::ranges::find_if_not(lines, &MartLine::IsEmpty) - lines.begin());
     const auto linesOf = [&](ValueId b) {
-        const auto from = std::partition_point(
-            lines.begin(), lines.end(), [&](MartLines::Line line) { return MartLines::ValueB(line) < b; });
-        const auto to = std::partition_point(
-            from, lines.end(), [&](MartLines::Line line) { return MartLines::ValueB(line) == b; });
+        const auto from =
+            std::partition_point(lines.begin(), lines.end(), [&](MartLine line) { return line.B() < b; });
+        const auto to = std::partition_point(from, lines.end(), [&](MartLine line) { return line.B() == b; });
         return std::span(from, to);
     };
 
@@ -29,19 +27,19 @@ KeyedRecords KeyedRecords::Groups(const MartLines& mart) {
     std::vector<bool> merged(mart.ValuesB().Count());
     std::vector<ValueId> values;
     for (auto at = lines.begin(); at != lines.end();) {
-        const ValueId b = MartLines::ValueB(*at);
+        const ValueId b = at->B();
         const std::span<const ValueId> variants = mart.ValuesB().Variants(mart.ValuesB().CaseOf(b));
         values.clear();
         if (variants.empty()) {
-            for (; at != lines.end() && MartLines::ValueB(*at) == b; ++at)
-                values.push_back(MartLines::ValueA(*at));
+            for (; at != lines.end() && at->B() == b; ++at)
+                values.push_back(at->A());
         } else {
             at += static_cast<std::ptrdiff_t>(linesOf(b).size());
             if (merged[variants.front()])
                 continue;
             merged[variants.front()] = true;
             for (const ValueId variant : variants)
-                std::ranges::transform(linesOf(variant), std::back_inserter(values), MartLines::ValueA);
+                std::ranges::transform(linesOf(variant), std::back_inserter(values), &MartLine::A);
         }
         groups.Add(b, values);
     }
@@ -56,15 +54,15 @@ KeyedRecords KeyedRecords::Links(const MartLines& mart, std::span<const std::uin
     {
         // The lines sort by B, so their A values are scattered.
         constexpr size_t Ahead = 16;
-        const LargeVector<MartLines::Line>& lines = mart.Lines;
+        const std::span<const MartLine> lines = mart.Lines();
         LargeVector<std::uint32_t> next(starts.begin(), starts.end() - 1);
         for (size_t at = 1; at < lines.size(); ++at) {
-            if (at + Ahead < lines.size() && !MartLines::IsEmpty(lines[at + Ahead]))
-                Prefetch(&next[MartLines::ValueA(lines[at + Ahead])]);
-            if (at + Ahead / 2 < lines.size() && !MartLines::IsEmpty(lines[at + Ahead / 2]))
-                Prefetch(&valuesOfA[next[MartLines::ValueA(lines[at + Ahead / 2])]]);
-            if (const MartLines::Line line = lines[at]; !MartLines::IsEmpty(line))
-                valuesOfA[next[MartLines::ValueA(line)]++] = MartLines::ValueB(line);
+            if (at + Ahead < lines.size() && !lines[at + Ahead].IsEmpty())
+                Prefetch(&next[lines[at + Ahead].A()]);
+            if (at + Ahead / 2 < lines.size() && !lines[at + Ahead / 2].IsEmpty())
+                Prefetch(&valuesOfA[next[lines[at + Ahead / 2].A()]]);
+            if (const MartLine line = lines[at]; !line.IsEmpty())
+                valuesOfA[next[line.A()]++] = line.B();
         }
     }
     const auto valuesOf = [&](ValueId a) {

@@ -7,14 +7,13 @@
 #include "platform/base/Prefetch.h"
 #include "platform/base/Text.h"
 #include "warehouse/engine/ColumnRanking.h"
+#include "warehouse/engine/QuickSort.h"
 
 namespace warehouse {
 
 using namespace platform;
 
 namespace {
-
-constexpr int BShift = 32;
 
 // Rows are read far faster than messages need to run.
 constexpr size_t RowsPerPump = 1024;
@@ -50,7 +49,8 @@ size_t ForEachLine(const EngineContext& context, const TextRows& rows, size_t co
 }
 
 // Where the A value of each line lies, kept in the upper half of the line while B is ranked, so that the
-// table is read once: as its distance from the A value of the line kept before it, and its size. A value
+// table is read once: as its distance from the A value of the line kept before it (24 bits), and its size
+// (8 bits). A value
 // too far from the one before, or too long, is kept whole on the side, and its half holds all ones.
 class PlacesOfA {
 public:
@@ -91,42 +91,41 @@ private:
 
 } // namespace
 
-// One column at a time, since the ranking of each is large. While a column is ranked, the lower half of
-// a line holds where its value begins in the table, and then the value's rank; while B is, the upper half
-// holds where the line's A value lies.
+// One column at a time, since the ranking of each is large; MartLine tells what each half of a line holds
+// meanwhile.
 MartLines::MartLines(const EngineContext& context, const TextRows& rows, size_t columnA, size_t columnB,
                      std::string_view delimiter)
     : mDelimiter(delimiter) {
     const std::string_view table = rows.Text();
     PlacesOfA placesOfA(table);
     // A row gives a line at most, and those that lack a column stay empty.
-    Lines.assign(rows.Count(), EmptyLine);
+    mLines.assign(rows.Count(), MartLine::Empty());
     {
-        ColumnRanking ranking(context, table, Lines, delimiter, rows.Count());
+        ColumnRanking ranking(context, table, mLines, delimiter, rows.Count());
         const size_t count = ForEachLine(context, rows, columnA, columnB, delimiter,
                                          [&](size_t line, auto fieldA, auto fieldB) {
                                              if (!fieldA || !fieldB)
                                                  return;
-                                             Lines[line] = Line{placesOfA.Keep(*fieldA)} << BShift;
+                                             mLines[line] = {placesOfA.Keep(*fieldA), 0};
                                              ranking.Add(*fieldB, line);
                                          });
-        Lines.resize(count);
+        mLines.resize(count);
         // A table that ends in a row delimiter has an empty last row, which makes no line: the lines are
         // moved to give back their room only where many rows made none.
-        if (Lines.capacity() - count > count / SlackShare)
-            Lines.shrink_to_fit();
+        if (mLines.capacity() - count > count / SlackShare)
+            mLines.shrink_to_fit();
         mValuesB = ranking.Rank(1);
     }
 
     // The rank of B, from 1 on, moves to the upper half, and each line that B ranked is given its A value.
-    ColumnRanking ranking(context, table, Lines, "", Lines.size());
-    for (size_t at = 0; at < Lines.size(); ++at) {
+    ColumnRanking ranking(context, table, mLines, "", mLines.size());
+    for (size_t at = 0; at < mLines.size(); ++at) {
         if (at % RowsPerPump == 0)
             context.RunMessages();
-        Line& line = Lines[at];
-        const auto keptA = static_cast<std::uint32_t>(line >> BShift);
-        line <<= BShift;
-        if (!IsEmpty(line))
+        MartLine& line = mLines[at];
+        const std::uint32_t keptA = line.Upper();
+        line = {line.Lower(), 0};
+        if (!line.IsEmpty())
             ranking.Add(placesOfA.Next(keptA), at);
     }
     mValuesA = ranking.Rank(0);
@@ -135,19 +134,25 @@ MartLines::MartLines(const EngineContext& context, const TextRows& rows, size_t 
 std::string MartLines::Text(int index) const {
     if (index < 0 || index >= Count())
         throw std::out_of_range("No such line of the mart");
-    const Line line = At(index);
-    return IsEmpty(line) ? std::string()
-                         : Concat(mValuesB.Text(ValueB(line)), mDelimiter, mValuesA.Text(ValueA(line)));
+    const MartLine line = At(index);
+    return line.IsEmpty() ? std::string()
+                          : Concat(mValuesB.Text(line.B()), mDelimiter, mValuesA.Text(line.A()));
+}
+
+void MartLines::Sort(EngineContext& context) {
+    if (mLines.empty())
+        mLines.assign(mEmptyCount, MartLine::Empty());
+    SortLines(context, mLines, 1);
 }
 
 // The lines sort by B, so their A values are scattered.
 void MartLines::Write(FileWriter& file) const {
-    const auto valueA = [&](size_t at) { return IsEmpty(At(at)) ? 0 : ValueA(At(at)); };
+    const auto valueA = [&](size_t at) { return At(at).A(); };
     ForEachAhead(mValuesA, Count(), valueA, [&](size_t at) {
-        if (const Line line = At(at); IsEmpty(line))
+        if (const MartLine line = At(at); line.IsEmpty())
             file.Write(CrLf);
         else
-            file.Write(mValuesB.Text(ValueB(line)), mDelimiter, mValuesA.Text(ValueA(line)), CrLf);
+            file.Write(mValuesB.Text(line.B()), mDelimiter, mValuesA.Text(line.A()), CrLf);
     });
 }
 

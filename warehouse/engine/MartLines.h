@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/base/FileChannels.h"
 #include "platform/base/LargeArray.h"
 #include "warehouse/engine/EngineContext.h"
+#include "warehouse/engine/MartLine.h"
 #include "warehouse/engine/SortedValues.h"
 #include "warehouse/engine/TextRows.h"
 
@@ -19,11 +21,6 @@ namespace warehouse {
 // any text; the text is spelled out where a line is read or saved.
 class MartLines {
 public:
-    // The number of the B value plus 1 in the upper half, that of the A value in the lower; 0 is the empty
-    // line, which sorts first.
-    using Line = std::uint64_t;
-    static constexpr Line EmptyLine = 0;
-
     // So many empty lines, which take no room.
     explicit MartLines(size_t count) : mEmptyCount(count) {}
 
@@ -35,13 +32,16 @@ public:
     MartLines(const MartLines&) = delete;
     MartLines& operator=(const MartLines&) = delete;
 
-    int Count() const { return static_cast<int>(std::max(Lines.size(), mEmptyCount)); }
-    Line At(size_t index) const { return index < Lines.size() ? Lines[index] : EmptyLine; }
+    int Count() const { return static_cast<int>(std::max(mLines.size(), mEmptyCount)); }
+    MartLine At(size_t index) const { return index < mLines.size() ? mLines[index] : MartLine::Empty(); }
     std::string Text(int index) const;
 
-    static bool IsEmpty(Line line) { return line == EmptyLine; }
-    static ValueId ValueA(Line line) { return static_cast<ValueId>(line); }
-    static ValueId ValueB(Line line) { return static_cast<ValueId>((line >> 32) - 1); }
+    // The lines that are held, line 0 first: none while they are all empty.
+    std::span<const MartLine> Lines() const { return mLines; }
+
+    // Sorts the lines after line 0 with the engine's sort, as it sorts lines of text: so it lets messages
+    // run and reports as for them. Empty lines are held from then on, since it goes over them as over any.
+    void Sort(EngineContext& context);
 
     const SortedValues& ValuesA() const { return mValuesA; }
     const SortedValues& ValuesB() const { return mValuesB; }
@@ -49,10 +49,8 @@ public:
     // Each line with CR LF after it.
     void Write(platform::FileWriter& file) const;
 
-    // The lines that are held: none when they are all empty.
-    platform::LargeVector<Line> Lines;
-
 private:
+    platform::LargeVector<MartLine> mLines;
     size_t mEmptyCount = 0;
     SortedValues mValuesA;
     SortedValues mValuesB;

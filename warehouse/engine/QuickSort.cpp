@@ -160,6 +160,10 @@ void SortLines(EngineContext& context, std::span<std::uint64_t> lines, int first
     SortFrom(context, lines, first);
 }
 
+void SortLines(EngineContext& context, std::span<MartLine> lines, int first) {
+    SortFrom(context, lines, first);
+}
+
 std::string SortProgressText(double done, double total) {
     return "Sort percentage remaining: " + NumberText(std::nearbyint((1 - done / total) * 10000) / 100);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "warehouse/engine/EngineContext.h"
+#include "warehouse/engine/MartLine.h"
 
 namespace warehouse {
 
@@ -21,6 +22,7 @@ void SortLines(EngineContext& context, std::span<std::string_view> lines, int fi
 // The same for lines that stand for themselves as numbers in their order: the sort partitions, reports and
 // lets messages run just as it does for their text.
 void SortLines(EngineContext& context, std::span<std::uint64_t> lines, int first = 0);
+void SortLines(EngineContext& context, std::span<MartLine> lines, int first = 0);
 
 std::string SortProgressText(double done, double total);
 

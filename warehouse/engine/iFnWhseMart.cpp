@@ -27,12 +27,9 @@ bool iFnWhseMart::Pull() {
             mart = std::make_shared<MartLines>(mContext, *table, mWhse.ConjectureColumnA(),
                                                mWhse.ConjectureColumnB(), mWhse.InnerDelimiter());
             recordCount = mart->Count();
-            if (recordCount == 0) {
-                // The sort goes over the empty lines as over any.
+            if (recordCount == 0)
                 mart = std::make_shared<MartLines>(emptied->Count());
-                mart->Lines.assign(mart->Count(), MartLines::EmptyLine);
-            }
-            SortLines(mContext, mart->Lines, 1);
+            mart->Sort(mContext);
         } catch (const Stopped&) {
             return false;
         }

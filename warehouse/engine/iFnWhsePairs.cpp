@@ -95,11 +95,11 @@ LargeVector<std::uint32_t> iFnWhsePairs::Assemble(const Run& run) const {
     LargeVector<std::uint32_t> linesOfA(run.Mart->ValuesA().Count());
     FrequentProgress progress(mContext);
     for (int record = 1; record < run.Mart->Count(); ++record) {
-        if (record + Ahead < run.Mart->Count() && !MartLines::IsEmpty(run.Mart->At(record + Ahead)))
-            Prefetch(&linesOfA[MartLines::ValueA(run.Mart->At(record + Ahead))]);
+        if (record + Ahead < run.Mart->Count() && !run.Mart->At(record + Ahead).IsEmpty())
+            Prefetch(&linesOfA[run.Mart->At(record + Ahead).A()]);
         StopIfCancelled();
-        if (const MartLines::Line line = run.Mart->At(record); !MartLines::IsEmpty(line))
-            ++linesOfA[MartLines::ValueA(line)];
+        if (const MartLine line = run.Mart->At(record); !line.IsEmpty())
+            ++linesOfA[line.A()];
         if (record % RecordsPerProgress == 0)
             progress.Raise("Assembling atoms and links: record ", record, "+");
     }

@@ -60,8 +60,8 @@ TEST(RankingTest, ValuesBeyondTheFirstFourGigabytesOfATableAreReadWhereTheyStand
     support::RecordingHost host;
     EngineEvents events;
     const EngineContext context{host, events};
-    constexpr std::uint64_t Upper = 0x1234'5678'0000'0000;
-    platform::LargeVector<std::uint64_t> lines(Count, Upper);
+    constexpr std::uint32_t Upper = 0x1234'5678;
+    platform::LargeVector<MartLine> lines(Count, {Upper, 0});
     ColumnRanking ranking(context, table.Text(), lines, "", Count);
     for (size_t line = 0; line < Count; ++line)
         ranking.Add(values[line], line);
@@ -74,8 +74,8 @@ TEST(RankingTest, ValuesBeyondTheFirstFourGigabytesOfATableAreReadWhereTheyStand
     for (ValueId rank = 0; rank < sorted.Count(); ++rank)
         EXPECT_EQ(sorted.Text(rank), distinct[rank]);
     for (size_t line = 0; line < Count; ++line) {
-        EXPECT_EQ(lines[line] & ~std::uint64_t{0xFFFF'FFFF}, Upper);
-        EXPECT_EQ(sorted.Text(static_cast<ValueId>(lines[line])), texts[line]) << line;
+        EXPECT_EQ(lines[line].Upper(), Upper);
+        EXPECT_EQ(sorted.Text(lines[line].Lower()), texts[line]) << line;
     }
 }
 
