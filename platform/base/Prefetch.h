@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace platform {
@@ -23,6 +24,36 @@ inline void Prefetch([[maybe_unused]] const void* address) {
 inline void PrefetchText(std::string_view text) {
     for (const size_t at : {size_t{0}, text.size() / 2, text.size()})
         Prefetch(text.data() + at);
+}
+
+// How many steps ahead a loop over scattered places fetches them: far enough that a fetch has come when
+// the step that reads it is reached, near enough that it is still in the cache then.
+inline constexpr std::size_t PrefetchDistance = 16;
+
+// Calls `visit` with each step from `from` to below `to`, having called `fetch` with the step
+// PrefetchDistance ahead, while that is below `fetchTo`: so `fetch` starts fetching what `visit` reads at
+// that step. `fetchTo` may lie beyond `to` where the steps after go on reading the same way.
+template <typename Fetch, typename Visit>
+void ForEachAhead(std::size_t from, std::size_t to, std::size_t fetchTo, const Fetch& fetch, Visit&& visit) {
+    for (std::size_t at = from; at < to; ++at) {
+        if (at + PrefetchDistance < fetchTo)
+            fetch(at + PrefetchDistance);
+        visit(at);
+    }
+}
+
+// The same where a step reads what it finds at a place that is scattered too: `fetchPlace` is called twice
+// as far ahead, and `fetchData`, which reads the place, PrefetchDistance ahead, when the place has come.
+template <typename FetchPlace, typename FetchData, typename Visit>
+void ForEachAhead(std::size_t from, std::size_t to, std::size_t fetchTo, const FetchPlace& fetchPlace,
+                  const FetchData& fetchData, Visit&& visit) {
+    for (std::size_t at = from; at < to; ++at) {
+        if (at + 2 * PrefetchDistance < fetchTo)
+            fetchPlace(at + 2 * PrefetchDistance);
+        if (at + PrefetchDistance < fetchTo)
+            fetchData(at + PrefetchDistance);
+        visit(at);
+    }
 }
 
 } // namespace platform

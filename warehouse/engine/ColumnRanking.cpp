@@ -43,9 +43,6 @@ constexpr size_t BufferedRun = size_t{1} << 14;
 
 constexpr size_t StepsPerPump = 4096;
 
-// How far ahead a pass over the lines fetches their places, and their texts half as far.
-constexpr size_t Ahead = 16;
-
 // Moves each entry into the part of its digit, part d being [bounds[d], bounds[d + 1]). In rounds, the
 // places of each part not yet filled are looked at in turn, and what lies there is swapped with the next
 // free place of its own part: each swap fills a place for good. The swaps of a round do not wait on one
@@ -262,15 +259,14 @@ void ColumnRanking::SortWhole(std::span<Entry> run, size_t depth, size_t byte) {
 
 // Gives the chunks the eight bytes of the keys from `depth` on. The texts are scattered over the table.
 void ColumnRanking::Refill(std::span<Entry> run, size_t depth) {
-    for (size_t at = 0; at < run.size(); ++at) {
-        Step();
-        if (at + 2 * Ahead < run.size())
-            Prefetch(&mLines[run[at + 2 * Ahead].Line]);
-        if (at + Ahead < run.size())
-            Prefetch(mTable.data() + std::min(PlaceOf(run[at + Ahead].Line) + depth, mTable.size()));
-        const auto [text, rest] = KeyOf(run[at]).From(depth);
-        run[at].Chunk = FirstBytes(text, rest);
-    }
+    ForEachAhead(
+        0, run.size(), run.size(), [&](size_t at) { Prefetch(&mLines[run[at].Line]); },
+        [&](size_t at) { Prefetch(mTable.data() + std::min(PlaceOf(run[at].Line) + depth, mTable.size())); },
+        [&](size_t at) {
+            Step();
+            const auto [text, rest] = KeyOf(run[at]).From(depth);
+            run[at].Chunk = FirstBytes(text, rest);
+        });
 }
 
 SortedValues ColumnRanking::Rank(std::uint32_t first) {
@@ -292,13 +288,14 @@ SortedValues ColumnRanking::Rank(std::uint32_t first) {
     AdviseLargePages(starts.data(), starts.capacity() * sizeof starts[0]);
     starts.push_back(0);
     std::array<char, ChunkSize> spelled{};
-    for (size_t at = 0; at < mEntries.size(); ++at) {
+    // The lines are scattered, and so are the texts of long values.
+    const auto fetchLine = [&](size_t at) { Prefetch(&mLines[mEntries[at].Line]); };
+    const auto fetchText = [&](size_t at) {
+        if (!whole(mEntries[at]))
+            Prefetch(mTable.data() + PlaceOf(mEntries[at].Line));
+    };
+    ForEachAhead(0, mEntries.size(), mEntries.size(), fetchLine, fetchText, [&](size_t at) {
         Step();
-        // The lines are scattered, and so are the texts of long values.
-        if (at + 2 * Ahead < mEntries.size())
-            Prefetch(&mLines[mEntries[at + 2 * Ahead].Line]);
-        if (at + Ahead < mEntries.size() && !whole(mEntries[at + Ahead]))
-            Prefetch(mTable.data() + PlaceOf(mEntries[at + Ahead].Line));
         const Entry& entry = mEntries[at];
         if (!repeats(at)) {
             std::string_view value;
@@ -317,7 +314,7 @@ SortedValues ColumnRanking::Rank(std::uint32_t first) {
             }
         }
         mLines[entry.Line].SetLower(static_cast<std::uint32_t>(first + starts.size() - 2));
-    }
+    });
     // The room of the entries goes back before the values take theirs.
     mEntries = {};
     mBuffer = {};

@@ -52,18 +52,23 @@ KeyedRecords KeyedRecords::Links(const MartLines& mart, std::span<const std::uin
     std::inclusive_scan(linesOfA.begin(), linesOfA.end(), starts.begin() + 1);
     LargeVector<ValueId> valuesOfA(starts.back());
     {
-        // The lines sort by B, so their A values are scattered.
-        constexpr size_t Ahead = 16;
+        // The lines sort by B, so their A values are scattered, and so are the places that those go to.
         const std::span<const MartLine> lines = mart.Lines();
         LargeVector<std::uint32_t> next(starts.begin(), starts.end() - 1);
-        for (size_t at = 1; at < lines.size(); ++at) {
-            if (at + Ahead < lines.size() && !lines[at + Ahead].IsEmpty())
-                Prefetch(&next[lines[at + Ahead].A()]);
-            if (at + Ahead / 2 < lines.size() && !lines[at + Ahead / 2].IsEmpty())
-                Prefetch(&valuesOfA[next[lines[at + Ahead / 2].A()]]);
-            if (const MartLine line = lines[at]; !line.IsEmpty())
-                valuesOfA[next[line.A()]++] = line.B();
-        }
+        ForEachAhead(
+            1, lines.size(), lines.size(),
+            [&](size_t at) {
+                if (!lines[at].IsEmpty())
+                    Prefetch(&next[lines[at].A()]);
+            },
+            [&](size_t at) {
+                if (!lines[at].IsEmpty())
+                    Prefetch(&valuesOfA[next[lines[at].A()]]);
+            },
+            [&](size_t at) {
+                if (const MartLine line = lines[at]; !line.IsEmpty())
+                    valuesOfA[next[line.A()]++] = line.B();
+            });
     }
     const auto valuesOf = [&](ValueId a) {
         return std::span(valuesOfA).subspan(starts[a], starts[a + 1] - starts[a]);
@@ -131,21 +136,24 @@ void KeyedRecords::Add(ValueId key, std::span<const ValueId> values) {
 }
 
 void KeyedRecords::Write(FileWriter& file, std::span<const std::uint32_t> order) const {
-    constexpr size_t Ahead = 8;
-    for (size_t at = 0; at < order.size(); ++at) {
-        // The records stand in the order of their keys, so their values are scattered.
-        if (at + 2 * Ahead < order.size())
-            std::ranges::for_each(Members(order[at + 2 * Ahead]),
-                                  [&](ValueId value) { mValues.PrefetchPlace(value); });
-        if (at + Ahead < order.size())
-            std::ranges::for_each(Members(order[at + Ahead]),
-                                  [&](ValueId value) { mValues.PrefetchText(value); });
-        const std::uint32_t record = order[at];
-        file.Write(mKeyValues.Text(mKeys[record]));
-        for (const ValueId value : Members(record))
-            file.Write(Tab, mValues.Text(value));
-        file.Write(CrLf);
-    }
+    // The records stand in the order of their keys, so their values are scattered.
+    ForEachAhead(
+        0, order.size(), order.size(),
+        [&](size_t at) {
+            for (const ValueId value : Members(order[at]))
+                mValues.PrefetchPlace(value);
+        },
+        [&](size_t at) {
+            for (const ValueId value : Members(order[at]))
+                mValues.PrefetchBytes(value);
+        },
+        [&](size_t at) {
+            const std::uint32_t record = order[at];
+            file.Write(mKeyValues.Text(mKeys[record]));
+            for (const ValueId value : Members(record))
+                file.Write(Tab, mValues.Text(value));
+            file.Write(CrLf);
+        });
 }
 
 } // namespace warehouse

@@ -147,13 +147,16 @@ void MartLines::Sort(EngineContext& context) {
 
 // The lines sort by B, so their A values are scattered.
 void MartLines::Write(FileWriter& file) const {
-    const auto valueA = [&](size_t at) { return At(at).A(); };
-    ForEachAhead(mValuesA, Count(), valueA, [&](size_t at) {
-        if (const MartLine line = At(at); line.IsEmpty())
-            file.Write(CrLf);
-        else
-            file.Write(mValuesB.Text(line.B()), mDelimiter, mValuesA.Text(line.A()), CrLf);
-    });
+    const auto count = static_cast<size_t>(Count());
+    ForEachAhead(
+        0, count, count, [&](size_t at) { mValuesA.PrefetchPlace(At(at).A()); },
+        [&](size_t at) { mValuesA.PrefetchBytes(At(at).A()); },
+        [&](size_t at) {
+            if (const MartLine line = At(at); line.IsEmpty())
+                file.Write(CrLf);
+            else
+                file.Write(mValuesB.Text(line.B()), mDelimiter, mValuesA.Text(line.A()), CrLf);
+        });
 }
 
 } // namespace warehouse

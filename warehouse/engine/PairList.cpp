@@ -46,6 +46,7 @@ public:
           mContext(context),
           mFile(file),
           mValues(pairs.mGroups.Values()),
+          mAll(pairs.mGroups.Members()),
           mPairsPerRange(std::max(pairs.mGroups.Members().size() * 3 / 2, LeastPairsPerRange)),
           mNext(mValues.Count(), NotGathered) {}
 
@@ -113,22 +114,25 @@ private:
         // Only the heads between these can be the range's, and their places in mNext are fetched ahead.
         const std::ranges::minmax_result<ValueId> bounds = std::ranges::minmax(range);
         const auto within = [&](ValueId value) { return value - bounds.min <= bounds.max - bounds.min; };
-        constexpr size_t Ahead = 16;
-        const KeyedRecords& groups = mPairs.mGroups;
-        const std::span<const ValueId> all = groups.Members();
+        const auto fetch = [&](size_t at) {
+            if (within(mAll[at]))
+                Prefetch(&mNext[mAll[at]]);
+        };
         for (size_t group = 0; group < mPairs.mGroupsAdded; ++group) {
-            const std::span<const ValueId> members = groups.Members(group);
-            const auto offset = static_cast<size_t>(members.data() - all.data());
-            for (size_t at = 0; at + 1 < members.size(); ++at) {
-                if (offset + at + Ahead < all.size() && within(all[offset + at + Ahead]))
-                    Prefetch(&mNext[all[offset + at + Ahead]]);
-                const ValueId head = members[at];
-                if (!within(head) || mNext[head] == NotGathered)
-                    continue;
-                const std::span<const ValueId> partners = members.subspan(at + 1);
-                std::ranges::copy(partners, mBlock.begin() + mNext[head]);
-                mNext[head] += static_cast<std::uint32_t>(partners.size());
-            }
+            // Each member but the last heads the pairs of those after it. The members of all groups lie in
+            // one block, so the fetching goes on into the groups after.
+            const std::span<const ValueId> members = mPairs.mGroups.Members(group);
+            const auto first = static_cast<size_t>(members.data() - mAll.data());
+            const size_t end = first + members.size();
+            ForEachAhead(first, end - std::min<size_t>(members.size(), 1), mAll.size(), fetch,
+                         [&](size_t at) {
+                             const ValueId head = mAll[at];
+                             if (!within(head) || mNext[head] == NotGathered)
+                                 return;
+                             const std::span<const ValueId> partners = mAll.subspan(at + 1, end - at - 1);
+                             std::ranges::copy(partners, mBlock.begin() + mNext[head]);
+                             mNext[head] += static_cast<std::uint32_t>(partners.size());
+                         });
         }
     }
 
@@ -157,16 +161,13 @@ private:
     }
 
     void WriteRun(ValueId head, std::span<const ValueId> partners) {
-        constexpr size_t Ahead = 16;
         SetHead(head);
+        // The runs of the heads after this one follow in the block, and are written next.
         const auto from = static_cast<size_t>(partners.data() - mBlock.data());
-        for (size_t at = from; at < from + partners.size(); ++at) {
-            if (at + 2 * Ahead < mBlock.size())
-                mValues.PrefetchPlace(mBlock[at + 2 * Ahead]);
-            if (at + Ahead < mBlock.size())
-                mValues.PrefetchText(mBlock[at + Ahead]);
-            WriteLine(mBlock[at]);
-        }
+        ForEachAhead(
+            from, from + partners.size(), mBlock.size(),
+            [&](size_t at) { mValues.PrefetchPlace(mBlock[at]); },
+            [&](size_t at) { mValues.PrefetchBytes(mBlock[at]); }, [&](size_t at) { WriteLine(mBlock[at]); });
     }
 
     // Counts the partners and writes them by looking at every value, which takes no longer than sorting
@@ -218,6 +219,7 @@ private:
     EngineContext& mContext;
     FileWriter& mFile;
     const SortedValues& mValues;
+    const std::span<const ValueId> mAll; // the members of all groups
     const size_t mPairsPerRange;
     LargeVector<std::uint32_t> mNext;  // for each head of the range, where its run goes on
     LargeVector<ValueId> mBlock;       // the runs of the range's heads
@@ -234,15 +236,14 @@ void PairList::AddGroup(size_t group) {
     if (count > std::numeric_limits<int>::max())
         throw Error::Overflow();
     mCount = static_cast<int>(count);
-    // The counts are scattered, so those of the groups to come are fetched ahead.
-    constexpr size_t Ahead = 4;
-    if (group + Ahead < mGroups.Count()) {
-        for (const ValueId value : mGroups.Members(group + Ahead))
-            Prefetch(&mPairsOf[value]);
-    }
     for (size_t at = 0; at + 1 < members.size(); ++at)
         mPairsOf[members[at]] += static_cast<std::uint32_t>(members.size() - 1 - at);
     mGroupsAdded = group + 1;
+}
+
+void PairList::PrefetchCounts(size_t group) const {
+    for (const ValueId value : mGroups.Members(group))
+        Prefetch(&mPairsOf[value]);
 }
 
 void PairList::WriteSorted(EngineContext& context, FileWriter& file) const {

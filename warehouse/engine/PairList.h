@@ -25,6 +25,9 @@ public:
     // bits.
     void AddGroup(size_t group);
 
+    // Starts fetching the counts that AddGroup of the group changes, which are scattered.
+    void PrefetchCounts(size_t group) const;
+
     int Count() const { return mCount; }
 
     // Writes every pair as a line, letting messages run. The core program searches the file by halving, so

@@ -46,7 +46,7 @@ public:
     void PrefetchPlace(ValueId value) const {
         platform::Prefetch(mSlotWidth != 0 ? static_cast<const void*>(SlotOf(value)) : &mStarts[value]);
     }
-    void PrefetchText(ValueId value) const {
+    void PrefetchBytes(ValueId value) const {
         if (mSlotWidth == 0)
             platform::Prefetch(mBytes.data() + mStarts[value]);
     }
@@ -80,19 +80,5 @@ private:
     std::vector<ValueId> mFirsts;
     std::vector<ValueId> mVariants;
 };
-
-// Calls `visit` with each number below `count`, while fetching ahead the texts of the values that
-// `valueAt` gives for the numbers to come.
-template <typename ValueAt, typename Visitor>
-void ForEachAhead(const SortedValues& values, size_t count, const ValueAt& valueAt, Visitor&& visit) {
-    constexpr size_t Ahead = 16;
-    for (size_t at = 0; at < count; ++at) {
-        if (at + 2 * Ahead < count)
-            values.PrefetchPlace(valueAt(at + 2 * Ahead));
-        if (at + Ahead < count)
-            values.PrefetchText(valueAt(at + Ahead));
-        visit(at);
-    }
-}
 
 } // namespace warehouse

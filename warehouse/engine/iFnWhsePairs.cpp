@@ -20,7 +20,7 @@ using namespace platform;
 
 namespace {
 
-constexpr int RecordsPerProgress = 100;
+constexpr size_t RecordsPerProgress = 100;
 constexpr size_t GroupsPerProgress = 10;
 
 // A progress raised thousands of times in an export: its text is made again in one buffer each time, rather
@@ -91,18 +91,24 @@ bool iFnWhsePairs::Export() {
 }
 
 LargeVector<std::uint32_t> iFnWhsePairs::Assemble(const Run& run) const {
-    constexpr int Ahead = 16;
-    LargeVector<std::uint32_t> linesOfA(run.Mart->ValuesA().Count());
+    const MartLines& mart = *run.Mart;
+    LargeVector<std::uint32_t> linesOfA(mart.ValuesA().Count());
     FrequentProgress progress(mContext);
-    for (int record = 1; record < run.Mart->Count(); ++record) {
-        if (record + Ahead < run.Mart->Count() && !run.Mart->At(record + Ahead).IsEmpty())
-            Prefetch(&linesOfA[run.Mart->At(record + Ahead).A()]);
-        StopIfCancelled();
-        if (const MartLine line = run.Mart->At(record); !line.IsEmpty())
-            ++linesOfA[line.A()];
-        if (record % RecordsPerProgress == 0)
-            progress.Raise("Assembling atoms and links: record ", record, "+");
-    }
+    const auto count = static_cast<size_t>(mart.Count());
+    // The lines sort by B, so their A values are scattered.
+    ForEachAhead(
+        1, count, count,
+        [&](size_t record) {
+            if (!mart.At(record).IsEmpty())
+                Prefetch(&linesOfA[mart.At(record).A()]);
+        },
+        [&](size_t record) {
+            StopIfCancelled();
+            if (const MartLine line = mart.At(record); !line.IsEmpty())
+                ++linesOfA[line.A()];
+            if (record % RecordsPerProgress == 0)
+                progress.Raise("Assembling atoms and links: record ", record, "+");
+        });
     return linesOfA;
 }
 
@@ -139,14 +145,16 @@ void iFnWhsePairs::SaveLinks(const Run& run, std::span<const std::uint32_t> line
 
 void iFnWhsePairs::Combine(const KeyedRecords& groups, PairList& pairs) const {
     FrequentProgress progress(mContext);
-    for (size_t group = 0; group < groups.Count(); ++group) {
-        if (groups.Members(group).size() >= 2) {
-            StopIfCancelled();
-            pairs.AddGroup(group);
-        }
-        if (group % GroupsPerProgress == 0)
-            progress.Raise("Combining atom ", group, "...");
-    }
+    ForEachAhead(
+        0, groups.Count(), groups.Count(), [&](size_t group) { pairs.PrefetchCounts(group); },
+        [&](size_t group) {
+            if (groups.Members(group).size() >= 2) {
+                StopIfCancelled();
+                pairs.AddGroup(group);
+            }
+            if (group % GroupsPerProgress == 0)
+                progress.Raise("Combining atom ", group, "...");
+        });
 }
 
 bool iFnWhsePairs::SavePairs(const Run& run, const PairList& pairs) {
