@@ -1,6 +1,7 @@
 #include "events/engine/ElementList.h"
 
 #include <array>
+#include <limits>
 
 #include "platform/base/Error.h"
 #include "platform/base/Text.h"
@@ -74,6 +75,8 @@ const std::string& ElementList::At(int index) const {
 }
 
 void ElementList::Assign(Elements elements) {
+    if (elements.size() > static_cast<size_t>(std::numeric_limits<int>::max())) // elements count in 32 bits
+        throw Error::Overflow();
     mElements = std::make_shared<Elements>(std::move(elements));
     mParsed = true;
     ++mRevision;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/base/Error.h"
 #include "platform/base/Prefetch.h"
 #include "platform/base/Text.h"
 
@@ -53,6 +54,8 @@ NameIndex::Id NameIndex::Add(std::string_view name, std::uint32_t hash) {
     if (slot.Number != Unused)
         return slot.Number;
 
+    if (Count() >= Unused) // numbers are 32-bit, and that one marks a free slot
+        throw Error::Overflow();
     const auto id = static_cast<Id>(Count());
     mBytes.resize(mStarts.back()); // drops what an Add that ran out of memory left behind
     mBytes += name;

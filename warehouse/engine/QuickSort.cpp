@@ -81,7 +81,9 @@ struct QuickSort {
         // [i, j] is what no block has looked at.
         while (true) {
             if (leftTaken == leftCount) {
-                const int size = std::min(Block, (j - i + 2) / 2);
+                // In 64 bits, since j + 2 can pass the largest int.
+                const auto size =
+                    static_cast<int>(std::min<std::int64_t>(Block, (std::int64_t{j} - i + 2) / 2));
                 if (size <= 0)
                     break;
                 leftStart = i;

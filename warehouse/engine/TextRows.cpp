@@ -1,15 +1,22 @@
 #include "warehouse/engine/TextRows.h"
 
+#include "platform/base/Error.h"
+
 namespace warehouse {
 
 using namespace platform;
 
-TextRows::TextRows(std::string text, std::string_view delimiter)
+TextRows::TextRows(std::string text, std::string_view delimiter, size_t mostRows)
     : mText(std::move(text)), mDelimiter(delimiter) {
+    static_assert(MostRows <= static_cast<size_t>(std::numeric_limits<decltype(mCount)>::max()));
+    size_t count = 0;
     ForEachRow([&](std::string_view row) {
-        if (mCount++ % RowsPerMark == 0)
+        if (count == std::min(mostRows, MostRows))
+            throw Error::Overflow();
+        if (count++ % RowsPerMark == 0)
             mMarks.push_back(row.data() - mText.data());
     });
+    mCount = static_cast<int>(count);
 }
 
 std::string_view TextRows::Row(int index) const {

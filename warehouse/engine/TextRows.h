@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,8 +14,13 @@ namespace warehouse {
 // row is found from the nearest of the marks that it keeps every so many rows.
 class TextRows {
 public:
+    // The most rows that a table can have: its rows and the mart's lines are counted in 32 bits.
+    static constexpr size_t MostRows = std::numeric_limits<int>::max();
+
     TextRows() = default;
-    TextRows(std::string text, std::string_view delimiter);
+
+    // Throws Error (Overflow) when the text has more than `mostRows` rows.
+    TextRows(std::string text, std::string_view delimiter, size_t mostRows = MostRows);
 
     TextRows(const TextRows&) = delete;
     TextRows& operator=(const TextRows&) = delete;

@@ -1,3 +1,6 @@
+#include <limits>
+
+#include "platform/base/Error.h"
 #include "tests/support/FileFaults.h"
 #include "tests/warehouse/engine/Rig.h"
 
@@ -167,6 +170,21 @@ TEST(TextRowsTest, FieldsAreCutAtTheFieldDelimiterWithinEachRow) {
                 seen.pop_back();
             EXPECT_EQ(seen, expected) << rowDelimiter << fieldDelimiter << marked;
             EXPECT_EQ(rowCount, rows.Count()) << rowDelimiter << fieldDelimiter << marked;
+        }
+    }
+}
+
+// Rows and mart lines are counted in 32 bits, so a table of more rows is refused rather than counted short.
+// The limit is lowered here, which the count of the rows reaches as it would reach the real one.
+TEST(TextRowsTest, ATableOfMoreRowsThanItsCountHoldsIsRefused) {
+    EXPECT_EQ(TextRows::MostRows, static_cast<size_t>(std::numeric_limits<int>::max()));
+    for (const std::string_view text : {"a\r\nb\r\nc", "\r\n\r\n", "a\r\n\r\nb"}) {
+        EXPECT_EQ(TextRows(std::string(text), CrLf, 3).Count(), 3) << text;
+        try {
+            const TextRows rows(std::string(text), CrLf, 2);
+            ADD_FAILURE() << text << " counted as " << rows.Count();
+        } catch (const Error& error) {
+            EXPECT_EQ(error.Description(), Error::Overflow().Description()) << text;
         }
     }
 }
