@@ -49,9 +49,26 @@ constexpr std::array<unsigned char, 256> Windows1252(Mapping mapping) {
 constexpr std::array<unsigned char, 256> Lower1252 = Windows1252(Mapping::Lower);
 constexpr std::array<unsigned char, 256> Upper1252 = Windows1252(Mapping::Upper);
 
+// Unicode's simple case folding, which the library does not offer on its own. It is the small letter of
+// the capital, so that the small letters that share one capital (such as the two small sigmas) fold alike,
+// but for two groups. The dotted capital I and the dotless small i fold to themselves: Turkish pairs them
+// with i and I the other way round, so they match neither. Cherokee folds to its capitals, which were its
+// only letters until its small ones came.
+char32_t SimpleFold(char32_t code) {
+    constexpr char32_t DottedCapitalI = 0x130;
+    constexpr char32_t DotlessSmallI = 0x131;
+    constexpr char32_t FirstCherokeeCapital = 0x13A0;
+    constexpr char32_t LastCherokeeCapital = 0x13F5;
+    if (code == DottedCapitalI || code == DotlessSmallI)
+        return code;
+    const auto capital = static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(code)));
+    if (capital >= FirstCherokeeCapital && capital <= LastCherokeeCapital)
+        return capital;
+    return static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(capital)));
+}
+
 // Unicode's simple mappings keep every character one character. The library gives the sharp s a capital,
-// which Unicode's own mapping does not. Folding goes through the capital, so that the small letters that
-// share one capital (such as the two small sigmas) fold alike.
+// which Unicode's own mapping does not.
 char32_t MapByLibrary(char32_t code, Mapping mapping) {
     constexpr char32_t SharpS = 0xDF;
     const auto c = static_cast<utf8proc_int32_t>(code);
@@ -63,7 +80,7 @@ char32_t MapByLibrary(char32_t code, Mapping mapping) {
     case Mapping::Fold:
         break;
     }
-    return static_cast<char32_t>(utf8proc_tolower(utf8proc_toupper(c)));
+    return SimpleFold(code);
 }
 
 // The characters of two bytes in UTF-8, which hold the letters of most alphabets, are mapped once ahead,

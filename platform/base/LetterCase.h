@@ -16,7 +16,9 @@ std::string ToUpper(std::string_view text);
 // Upper case at the start and after white space or a NUL, lower case elsewhere.
 std::string ProperCase(std::string_view text);
 
-// One spelling for all the texts that are equal without regard to case.
+// One spelling for all the texts that are equal without regard to case: Unicode's simple case folding,
+// which keeps the dotted capital I and the dotless small i apart from I and i, or the small letters of
+// Windows-1252.
 std::string FoldCase(std::string_view text);
 
 // These compare what FoldCase makes of the two texts, by unsigned bytes.
