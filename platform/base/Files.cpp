@@ -65,7 +65,7 @@ bool IsExecutableFile(std::string_view path) {
     constexpr fs::perms Executable = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
     const fs::file_status status = StatusOf(path);
     return fs::is_regular_file(status) && (status.permissions() & Executable) != fs::perms::none &&
-           ToLower(path).ends_with(ProgramSuffix);
+           FoldCase(path).ends_with(ProgramSuffix);
 }
 
 bool IsSameFile(std::string_view path, std::string_view other) {
