@@ -15,6 +15,9 @@ namespace {
 
 constexpr int DefaultTabStop = 32; // dialog units
 
+// The toolkit drops it as it reads UTF-8, so the pane keeps it apart and puts it back in front.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 double DialogUnit(const QFont& font) {
     return QFontMetricsF(font).horizontalAdvance('n') / 4;
 }
@@ -58,7 +61,8 @@ std::string TextPane::Text() const {
     // Unlike toPlainText, the raw text keeps no-break spaces.
     QString text = document()->toRawText();
     text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
-    return EncodeTyped(ReplaceAll(ToBytes(text), "\n", CrLf), mEncoding);
+    std::string typed = EncodeTyped(ReplaceAll(ToBytes(text), "\n", CrLf), mEncoding);
+    return mMarked ? Concat(ByteOrderMark, typed) : typed;
 }
 
 void TextPane::SetText(std::string bytes) {
@@ -116,6 +120,7 @@ void TextPane::InsertNearEnd(std::string_view bytes, int charactersBehind) {
 
 void TextPane::Hold(std::string bytes) {
     mEncoding = EncodingOf(bytes);
+    mMarked = mEncoding == Encoding::Utf8 && bytes.starts_with(ByteOrderMark);
     mUnedited = std::move(bytes);
 }
 

@@ -14,7 +14,8 @@ namespace platform {
 
 // A borderless multi-line text with both scroll bars that holds bytes. A text that nobody edited comes back
 // exactly as it was set; an edited one with CR LF line ends, in the encoding it was shown in
-// (TextEncoding.h). Once it has held a character that Windows-1252 lacks, it is UTF-8 for good.
+// (TextEncoding.h), and with the byte-order mark that it began with. Once it has held a character that
+// Windows-1252 lacks, it is UTF-8 for good.
 class TextPane : public QPlainTextEdit {
 public:
     explicit TextPane(QWidget* parent = nullptr);
@@ -44,6 +45,7 @@ private:
 
     std::optional<std::string> mUnedited = std::string();
     Encoding mEncoding = Encoding::Utf8; // of an edited text
+    bool mMarked = false;                // the text begins with a byte-order mark, which is not shown
     bool mFilling = false;
 };
 

@@ -1,6 +1,7 @@
 #include <QPlainTextEdit>
 
 #include "platform/base/Error.h"
+#include "platform/base/Text.h"
 #include "platform/qt/Encoding.h"
 #include "tests/events/window/Browser.h"
 #include "tests/support/FileFaults.h"
@@ -153,6 +154,13 @@ TEST_F(RemarksTest, TypedTextGoesInTheEncodingTheRemarkIsShownIn) {
     Do("Show Atom 2");
     EXPECT_EQ(Stored("Atom.Ann.txt"), ann + "\xE6\x97\xA5\r\n");
     EXPECT_EQ(Get<QPlainTextEdit>("txtRemarks")->toPlainText(), ToQLines(utf8 + "\r\n"));
+
+    const std::string marked = Concat("\xEF\xBB\xBF", "caf\xC3\xA9");
+    host.Folder.Write("Data/Remarks/Atom.Cy.txt", marked);
+    Do("Show Atom 2");
+    AddToRemark("!");
+    Do("Show Atom 0");
+    EXPECT_EQ(Stored("Atom.Cy.txt"), marked + "!\r\n") << "its byte-order mark kept";
 }
 
 TEST_F(RemarksTest, ARemarkNeedsItsTypeAndElementsFirst) {

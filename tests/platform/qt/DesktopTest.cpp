@@ -117,6 +117,23 @@ TEST(TextPane, TakesTypedTextInTheEncodingItShowsUntilWindows1252LacksACharacter
     }
 }
 
+// A byte-order mark is no character anyone sees or types, so an edit has no reason to drop it.
+TEST(TextPane, KeepsTheByteOrderMarkOfAnEditedText) {
+    constexpr std::string_view Mark = "\xEF\xBB\xBF";
+    for (const std::string& text : {Concat(Mark, "caf\xC3\xA9\r\n"), Concat(Mark), Concat(Mark, Mark, "a")}) {
+        TextPane pane;
+        pane.SetText(text);
+        pane.moveCursor(QTextCursor::End);
+        QTest::keyClick(&pane, 'x');
+        EXPECT_EQ(pane.Text(), text + "x");
+        pane.AppendTyped("\r\ny");
+        EXPECT_EQ(pane.Text(), text + "x\r\ny");
+        QTest::keyClick(&pane, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(&pane, 'z');
+        EXPECT_EQ(pane.Text(), Concat(Mark, "z", std::string_view(text).substr(Mark.size()), "x\r\ny"));
+    }
+}
+
 TEST(TextPane, AnUpdateShowsTheNewTextWhetherOrNotItOnlyGainedLines) {
     TextPane pane;
     for (const char* text :
