@@ -92,9 +92,10 @@ void CommentsPage::DropNotice() {
     txtComments->moveCursor(QTextCursor::End);
 }
 
-// With no topic selected there is no file to save to, and nothing to tell.
+// With no topic shown, before the first selection or after a clear, the page belongs to no file: there is
+// nothing to save to, and nothing to tell.
 void CommentsPage::Save() {
-    if (CommentsFile.empty())
+    if (!mFilled)
         return;
     const bool mayWrite = mHoldsFile || !PathExists(CommentsFile);
     const auto write = [this] {

@@ -21,7 +21,8 @@ class iFnData;
 std::string NotAvailable(std::string_view what, std::string_view fileSpec);
 
 // Keeps the comments page and the selected topic's comments file in step. In comment entry every edit is
-// saved at once, but only over a file whose text the page holds, or where there is no file yet.
+// saved at once, but only while the page shows a topic, and only over a file whose text the page holds or
+// where there is no file yet.
 class CommentsPage : public QObject {
 public:
     CommentsPage(platform::TextPane* pane, std::function<bool()> inCommentEntry);

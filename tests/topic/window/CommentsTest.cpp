@@ -64,12 +64,16 @@ TEST_F(CommentsTest, AnAppendedLineLeavesTheInsertionPointAtTheEnd) {
     EXPECT_EQ(Read("A1/Comments.txt"), Lines({"about A1", "", "one", "two!"}));
 }
 
-TEST_F(CommentsTest, WithNoTopicSelectedAnEditIsNeitherSavedNorTold) {
-    Do("Sc|Mc");
-    QTest::mouseClick(Find<QPlainTextEdit>(window, "txtComments")->viewport(), Qt::LeftButton);
-    TypeAtEnd("abc");
-    EXPECT_THAT(Responses(), testing::Not(Contains(StartsWith("Unable to save"))));
-    EXPECT_TRUE(host.TakeBoxes().empty());
+TEST_F(CommentsTest, WithNoTopicShownAnEditIsNeitherSavedNorTold) {
+    for (const char* start : {"Sc|Mc", "A1|Clear|Sc|Mc"}) {
+        Do(start);
+        QTest::mouseClick(Find<QPlainTextEdit>(window, "txtComments")->viewport(), Qt::LeftButton);
+        TypeAtEnd("abc");
+        EXPECT_THAT(Responses(), testing::Not(Contains(StartsWith("Unable to save")))) << start;
+        EXPECT_TRUE(host.TakeBoxes().empty());
+        EXPECT_EQ(Read("A1/Comments.txt"), Lines({"about A1"}));
+        Do("Ec|Load");
+    }
 }
 
 // Each step appends a line, or with a leading bar types at the end of the page.
@@ -124,7 +128,8 @@ TEST_F(CommentsTest, TypedTextGoesInTheEncodingTheFileIsShownIn) {
 TEST_F(CommentsTest, APageThatDoesNotHoldTheFileIsNotSavedOverIt) {
     Do("A1|Clear|Mc|added");
     TypeAtEnd("oops");
-    EXPECT_EQ(FailuresTold(), 1);
+    EXPECT_EQ(FailuresTold(), 0) << "the page shows no topic";
+    EXPECT_EQ(Read("A1/Comments.txt"), Lines({"about A1", "added"}));
 
     Do("Ec|Load");
     {
@@ -132,6 +137,7 @@ TEST_F(CommentsTest, APageThatDoesNotHoldTheFileIsNotSavedOverIt) {
         Do("A1|Mc");
     }
     TypeAtEnd("oops");
+    EXPECT_EQ(FailuresTold(), 1);
     EXPECT_EQ(Read("A1/Comments.txt"), Lines({"about A1", "added"}));
 }
 
