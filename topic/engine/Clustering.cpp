@@ -32,18 +32,30 @@ public:
     void SaveAndPlot() {
         if (!mTopic)
             return;
-        if (!mEngine.Files().Write(*mTopic, mFlush) && !std::exchange(mFailed, true)) {
-            mEngine.CommandResponse("Unable to save the members to: " +
-                                    mEngine.Root().TopicFile(*mTopic, MembersFileName));
-        }
+        mLastFailed = !mEngine.Files().Write(*mTopic, mFlush);
+        if (mLastFailed && !std::exchange(mFailed, true))
+            TellFailure();
         mEngine.UI().PlotMembers(*mTopic);
     }
 
+    // Once more, when the file does not hold what the last save was to put there: the first telling may
+    // have scrolled away behind the responses that came since.
+    void TellIfUnsaved() {
+        if (mLastFailed)
+            TellFailure();
+    }
+
 private:
+    void TellFailure() {
+        mEngine.CommandResponse("Unable to save the members to: " +
+                                mEngine.Root().TopicFile(*mTopic, MembersFileName));
+    }
+
     clsFunctionality& mEngine;
     TopicRef mTopic;
     Flush mFlush;
     bool mFailed = false;
+    bool mLastFailed = false;
 };
 
 // One run, from setting the iteration flag to clearing it. It holds on to all that it works with, since a
@@ -144,6 +156,7 @@ void ClusterRadially(clsFunctionality& engine, const TopicRef& topic, std::strin
         saver.SaveAndPlot();
     });
     engine.CommandResponse(Concat("Clustering iterations completed: ", steps));
+    saver.TellIfUnsaved();
     engine.Host().SetPointer(Pointer::Default);
 }
 

@@ -125,6 +125,22 @@ TEST_F(ClusteringTest, OnlyTheCheckpointsDoNotWaitForTheDisk) {
     EXPECT_THAT(Do("Rnd"), Contains(StartsWith("Unable to save the members")));
 }
 
+// The run's last word is whether its members are in the file, however many responses came between.
+TEST_F(ClusteringTest, ARunWhoseMembersWereNotSavedSaysSoAtItsEnd) {
+    const std::string unsaved = "Unable to save the members to: " + Path("A1/Members.txt");
+    for (const int mended : {0, 15'000}) {
+        std::optional<FileFaults> full;
+        full.emplace(FileOperation::Write, "Members.txt");
+        if (mended)
+            host.AtPump(mended, [&] { full.reset(); });
+        const Texts told = Do("Cluster 25");
+        EXPECT_EQ(std::ranges::count(told, unsaved), mended ? 1 : 2);
+        EXPECT_EQ(told.at(2), unsaved) << "as soon as the first save fails";
+        EXPECT_EQ(told.back(), mended ? "Clustering iterations completed: 25000" : unsaved);
+        EXPECT_EQ(Read("A1/Members.txt") == SelectedMembers() + "\r\n", mended != 0);
+    }
+}
+
 TEST_F(ClusteringTest, StopLeavesTheFileAtTheLastCheckpoint) {
     std::string atCheckpoint;
     host.AtPump(10'001, [&] {
@@ -182,9 +198,13 @@ TEST_F(ClusteringTest, WithoutMembersOnlyTheRadialRunCountsItsSteps) {
 TEST_F(ClusteringTest, AFileThatIsNotTheTopicsOwnIsNeverOverwritten) {
     const auto expectRefused = [this](const std::string& file) {
         const std::string content = Read(file);
-        for (const char* line : {"Cluster 21", "Rnd"})
-            EXPECT_EQ(std::ranges::count(Do(line), "Unable to save the members to: " + Path(file)), 1)
+        // The run tells it when it meets it and again at its end.
+        for (const auto& [line, tellings] : {std::pair{"Cluster 21", 2}, {"Rnd", 1}}) {
+            const Texts told = Do(line);
+            EXPECT_EQ(std::ranges::count(told, "Unable to save the members to: " + Path(file)), tellings)
                 << file;
+            EXPECT_EQ(told.back(), "Unable to save the members to: " + Path(file)) << file;
+        }
         EXPECT_EQ(Read(file), content);
     };
 
