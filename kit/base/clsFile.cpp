@@ -53,6 +53,7 @@ std::string clsFile::Extent() const {
 void clsFile::WriteLine(std::string_view buffer) {
     WritePiece(buffer);
     WritePiece(CrLf);
+    ++mLinesWritten;
 }
 
 std::string clsFile::ReadLine() {
@@ -75,12 +76,13 @@ void clsFile::CopyLine() {
         // The lines before this one are kept, and the part of it that was copied goes.
         if (mWriter) {
             CarryOn([this] { mWriter->Close(); });
-            mWriter->CutToLastLine();
+            CutToLastLine();
             mWriter.reset();
         }
         throw;
     }
     WritePiece(CrLf);
+    ++mLinesWritten;
 }
 
 std::string clsFile::ReadAll(std::string_view fileSpec, size_t limit) {
@@ -129,7 +131,7 @@ bool clsFile::CloseFileWrite() {
         if (mWriter)
             mWriter->Close();
     } catch (const std::exception& cause) {
-        mWriter->CutToLastLine();
+        CutToLastLine();
         mFailure = Error::From(cause);
         complete = false;
     }
@@ -155,6 +157,7 @@ bool clsFile::OpenForWrite(std::string_view fileSpec) {
         return false;
     try {
         mWriter.emplace(mFileSpec, mNameCase);
+        mLinesWritten = 0;
         return true;
     } catch (const std::exception& cause) {
         return Fail(cause, "OpenForWrite");
@@ -191,9 +194,16 @@ void clsFile::WritePiece(std::string_view bytes) {
         mWriter->Write(bytes);
     } catch (const std::exception& cause) {
         if (mWriter)
-            mWriter->CutToLastLine();
+            CutToLastLine();
         throw IsStrict() ? Error::From(cause, "Error in clsFile.WriteLine: ") : Described(cause, "WriteLine");
     }
+}
+
+// The count of lines then comes from what the file kept, since buffered lines may not have reached it.
+void clsFile::CutToLastLine() {
+    mWriter->CutToLastLine();
+    mLinesWritten = 0;
+    CarryOn([this] { mLinesWritten = mWriter->LineEndsAdded(); });
 }
 
 void clsFile::Apply(std::string_view fileSpec, bool placed) {

@@ -69,6 +69,10 @@ public:
     std::uint64_t Size() const;
     bool OpenForAppend(std::string_view fileSpec = {}) { return OpenForWrite(fileSpec); }
 
+    // The lines that the write channel has added to its file since it was opened: those written, and after a
+    // failure the whole lines that the file kept of them.
+    std::uint64_t LinesWritten() const { return mLinesWritten; }
+
     // The system's reason for the last failed open, save or close.
     const platform::Error& Failure() const { return mFailure; }
 
@@ -76,6 +80,7 @@ private:
     bool IsStrict() const { return mProfile == FileProfile::Strict; }
     std::string_view ReadPiece();
     void WritePiece(std::string_view bytes);
+    void CutToLastLine();
     void Apply(std::string_view fileSpec, bool placed);
     platform::Error Described(const std::exception& cause, std::string_view member) const;
     bool Fail(const std::exception& cause, std::string_view member);
@@ -86,6 +91,7 @@ private:
     std::string mFileSpec;
     std::optional<platform::FileReader> mReader;
     std::optional<platform::FileAppender> mWriter;
+    std::uint64_t mLinesWritten = 0;
     platform::Error mFailure = platform::Error::BadChannel();
 };
 

@@ -293,6 +293,28 @@ void FileAppender::CutToLastLine() {
     fs::resize_file(mPath, wholeLines, error);
 }
 
+std::uint64_t FileAppender::LineEndsAdded() const {
+    FileHandle file(Open(mPath, "rb"));
+    BeginFileOperation(FileOperation::Read, mPath);
+    if (::fseeko(file.get(), static_cast<off_t>(mKeptSize), SEEK_SET) != 0)
+        throw Error::System(errno);
+    std::string block(ReadSize, '\0');
+    std::uint64_t count = 0;
+    bool afterCr = false; // the block before ended in a CR
+    for (size_t read = ReadSize; read == ReadSize;) {
+        BeginFileOperation(FileOperation::Read, mPath);
+        read = std::fread(block.data(), 1, ReadSize, file.get());
+        if (std::ferror(file.get()))
+            throw Error::System(errno);
+        const std::string_view bytes(block.data(), read);
+        count += static_cast<std::uint64_t>(afterCr && bytes.starts_with('\n'));
+        for (size_t at = bytes.find("\r\n"); at != std::string_view::npos; at = bytes.find("\r\n", at + 2))
+            ++count;
+        afterCr = bytes.ends_with('\r');
+    }
+    return count;
+}
+
 FileAppender::~FileAppender() {
     if (mFile)
         CarryOn([this] { Close(); });

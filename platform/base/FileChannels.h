@@ -144,6 +144,9 @@ public:
     // ends in a whole line. What the file held before is kept. Never throws.
     void CutToLastLine();
 
+    // How many CR LF the part of the file that this appender added holds now, read back from the file.
+    std::uint64_t LineEndsAdded() const;
+
 private:
     std::uint64_t mKeptSize = 0;
 };

@@ -85,30 +85,38 @@ void clsRoot::WriteSample() {
     file.OpenForWrite(OutputFileSpec());
     for (std::int32_t skipped = 0; skipped < mResidue && !file.Eof(); ++skipped)
         file.SkipLine();
-    CopyLines(file);
-    file.CloseFileRead();
-    // Lines are buffered, so a full disk may show only now. It reads the same as when it shows earlier.
-    if (!file.CloseFileWrite())
-        throw platform::Error::From(file.Failure(), "Error in clsFile.WriteLine: ");
+    std::int64_t read = 0;
+    try {
+        CopyLines(file, read);
+        file.CloseFileRead();
+        // Lines are buffered, so a full disk may show only now. It reads the same as when it shows earlier.
+        if (!file.CloseFileWrite())
+            throw platform::Error::From(file.Failure(), "Error in clsFile.WriteLine: ");
+    } catch (const std::exception&) {
+        // The last count told was of lines given to the file, some of which a full disk may have taken back.
+        if (read >= LinesPerProgress)
+            CarryOn([&] { TellCount(file, read); });
+        throw;
+    }
     mWrittenFileSpec = file.FileSpec();
 }
 
-void clsRoot::CopyLines(kit::clsFile& file) {
-    std::int64_t read = 0;
-    std::int64_t written = 0;
+void clsRoot::CopyLines(kit::clsFile& file, std::int64_t& read) {
     while (!file.Eof()) {
         // A modulus typed during the split applies to the lines still to come.
-        if (read % mModulo == 0) {
+        if (read % mModulo == 0)
             file.CopyLine();
-            ++written;
-        } else {
+        else
             file.SkipLine();
-        }
         if (++read % LinesPerProgress == 0) {
-            Progress(Concat("Lines read: ", read, " Lines written: ", written));
+            TellCount(file, read);
             mHost.RunMessages();
         }
     }
+}
+
+void clsRoot::TellCount(const kit::clsFile& file, std::int64_t read) {
+    Progress(Concat("Lines read: ", read, " Lines written: ", file.LinesWritten()));
 }
 
 } // namespace sampler

@@ -81,7 +81,8 @@ private:
     void Refuse(const std::string& message);
 
     void WriteSample();
-    void CopyLines(kit::clsFile& file);
+    void CopyLines(kit::clsFile& file, std::int64_t& read); // counts into `read` as it goes
+    void TellCount(const kit::clsFile& file, std::int64_t read);
 
     platform::Host& mHost;
     kit::Dialogs& mDialogs;

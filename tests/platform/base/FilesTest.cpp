@@ -114,6 +114,13 @@ TEST(Files, ASaveWaitsForTheDiskUnlessToldNotTo) {
     }
 }
 
+size_t LineEndsIn(std::string_view text) {
+    size_t count = 0;
+    for (size_t at = text.find(CrLf); at != std::string_view::npos; at = text.find(CrLf, at + CrLf.size()))
+        ++count;
+    return count;
+}
+
 TEST(Files, AFailedAppendIsCutBackToItsLastWholeLine) {
     const support::TempFolder folder;
     // Big enough to reach the file at once, and to make the search for a line end go back block by block.
@@ -124,8 +131,10 @@ TEST(Files, AFailedAppendIsCutBackToItsLastWholeLine) {
         {"old", block + "\r\n" + block, "old" + block + "\r\n"},
         {"half", block, "half"},
         {"", "a\r\n" + block + "\r", "a\r\n"},
-        // The last line end lies across the boundary of two blocks.
+        // The last line end lies across the boundary of two blocks, read backwards and forwards.
         {"", block + "\r\n" + std::string(128 * 1024 - 1, 'y'), block + "\r\n"},
+        {"o\r\n", std::string(128 * 1024 - 1, 'y') + "\r\na\r\n\r\nb",
+         "o\r\n" + std::string(128 * 1024 - 1, 'y') + "\r\na\r\n\r\n"},
     };
     for (const auto& each : cases) {
         folder.Write("f", each.Before);
@@ -138,6 +147,7 @@ TEST(Files, AFailedAppendIsCutBackToItsLastWholeLine) {
         ASSERT_EQ(folder.Read("f").size(), each.Before.size() + each.Reached.size());
         file.CutToLastLine();
         EXPECT_TRUE(folder.Read("f") == each.After) << each.After.size();
+        EXPECT_EQ(file.LineEndsAdded(), LineEndsIn(each.After) - LineEndsIn(each.Before));
     }
 }
 

@@ -67,14 +67,27 @@ TEST(FaultsTest, ASplitIsReportedFinishedOnlyWhenItsSampleIsWhole) {
     const std::string whole = "old\r\n" + SampleOf(content, 0, 2);
     Rig rig;
     bool finished = false;
+    std::string lastCount;
     FailEachFileOperation(
         [&] {
             rig.Select(content);
             rig.Folder.Write(rig.Root.OutputFileSpec(), "old\r\n");
         },
-        [&] { finished = Contains(Join(rig.Send("Split"), "|"), "OutputWritten"); },
+        [&] {
+            const Rig::Texts events = rig.Send("Split");
+            finished = Contains(Join(events, "|"), "OutputWritten");
+            const auto count =
+                std::ranges::find_if(events.rbegin(), events.rend(),
+                                     [](const std::string& event) { return Contains(event, "Lines"); });
+            lastCount = count == events.rend() ? "" : *count;
+        },
         [&](bool struck) {
             const std::string sample = rig.Folder.Read(rig.Root.OutputFileSpec());
+            // The last count told is of the lines that the sample kept.
+            if (!lastCount.empty()) {
+                EXPECT_THAT(lastCount, testing::EndsWith(
+                                           Concat(" Lines written: ", std::ranges::count(sample, '\n') - 1)));
+            }
             EXPECT_TRUE(rig.Folder.Read("Data/In.txt") == content);
             EXPECT_TRUE(sample.starts_with("old\r\n") && whole.starts_with(sample) && sample.ends_with(CrLf));
             // A read that fails in the test for the end is tried again, so a split may outlive a fault.
