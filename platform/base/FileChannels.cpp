@@ -161,15 +161,23 @@ std::FILE* OpenDescriptor(int descriptor) {
     return file;
 }
 
-void SyncFolder(const fs::path& folder) {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        ::fsync(descriptor);
-        ::close(descriptor);
-    }
-}
-
 } // namespace
+
+void FlushFolderOf(std::string_view path) {
+    fs::path entry(path);
+    if (!entry.has_filename()) // a folder's name ends in a separator
+        entry = entry.parent_path();
+    const fs::path folder = entry.has_parent_path() ? entry.parent_path() : fs::path(".");
+    BeginFileOperation(FileOperation::FlushFolder, folder.string());
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        throw Error::System(errno);
+    const int synced = ::fsync(descriptor);
+    const int error = errno;
+    ::close(descriptor);
+    if (synced != 0)
+        throw Error::System(error);
+}
 
 FileReader::FileReader(std::string_view path, LetterCase nameCase) : mPath(ResolvePath(path, nameCase)) {
     BeginFileOperation(FileOperation::OpenToRead, mPath);
@@ -276,9 +284,18 @@ void FileWriter::FlushAndClose(Flush flush) {
 }
 
 FileAppender::FileAppender(std::string_view path, LetterCase nameCase) : FileWriter(path, nameCase) {
+    std::error_code ignored;
+    mMadeFile = !fs::exists(fs::symlink_status(mPath, ignored));
     Adopt(Open(mPath, "ab"));
     std::error_code unknown;
     mKeptSize = fs::file_size(mPath, unknown); // the largest size when unknown, so that nothing is cut
+}
+
+void FileAppender::Close(Flush flush) {
+    FlushAndClose(flush);
+    // The new file is there by now; a folder that cannot be flushed only makes it less sure to stay.
+    if (flush == Flush::ToDisk && std::exchange(mMadeFile, false))
+        CarryOn([this] { FlushFolderOf(mPath); });
 }
 
 void FileAppender::CutToLastLine() {
@@ -376,7 +393,7 @@ void FileSaver::Commit() {
     mTemporary.clear();
     // The new file is in place by now; a folder that cannot be flushed only makes it less sure to stay.
     if (mFlush == Flush::ToDisk)
-        SyncFolder(fs::path(mPath).parent_path());
+        CarryOn([this] { FlushFolderOf(mPath); });
 }
 
 } // namespace platform

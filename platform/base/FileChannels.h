@@ -21,6 +21,10 @@ namespace platform {
 // appends only where they hold what a person typed.
 enum class Flush { No, ToDisk };
 
+// Puts the entry of `path` in the folder that holds it on the disk, so that a file or folder that was made
+// or renamed there stays after a power loss. A name without a folder is in the current one. Throws Error.
+void FlushFolderOf(std::string_view path);
+
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -137,8 +141,9 @@ public:
     explicit FileAppender(std::string_view path, LetterCase nameCase = LetterCase::Ignored);
     ~FileAppender();
 
-    // Throws when anything that was written did not reach the file.
-    void Close(Flush flush = Flush::No) { FlushAndClose(flush); }
+    // Throws when anything that was written did not reach the file. Flushed, a file that the appender made
+    // is on the disk with its folder.
+    void Close(Flush flush = Flush::No);
 
     // After a failure: cuts what this appender added back to just after its last CR LF, so that the file
     // ends in a whole line. What the file held before is kept. Never throws.
@@ -149,6 +154,7 @@ public:
 
 private:
     std::uint64_t mKeptSize = 0;
+    bool mMadeFile = false;
 };
 
 // Writes over a file from `offset` on, and past its end if need be.

@@ -11,6 +11,7 @@ enum class FileOperation {
     OpenToWrite,
     Write,
     Sync,
+    FlushFolder, // which never fails the work that asks for it
     Close,
     Rename,
     Remove,

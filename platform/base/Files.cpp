@@ -124,8 +124,12 @@ bool ExtendFile(std::string_view path, std::uint64_t keptSize, std::string_view 
 
 bool MakeFolder(std::string_view path) {
     std::error_code error;
-    const bool made = fs::create_directory(Begin(FileOperation::MakeFolder, path), error);
+    const std::string folder = Begin(FileOperation::MakeFolder, path);
+    const bool made = fs::create_directory(folder, error);
     Check(error);
+    // The folder is there by now; a parent that cannot be flushed only makes it less sure to stay.
+    if (made)
+        CarryOn([&] { FlushFolderOf(folder); });
     return made;
 }
 

@@ -36,7 +36,7 @@ void SaveFile(std::string_view path, std::initializer_list<std::string_view> pie
 bool ExtendFile(std::string_view path, std::uint64_t keptSize, std::string_view addition,
                 std::string_view ending);
 
-// Makes one folder, not its parents; false when it was there already.
+// Makes one folder, not its parents, and puts it on the disk in its parent; false when it was there already.
 bool MakeFolder(std::string_view path);
 
 // Removes a file, a link (never what it leads to) or an empty folder.

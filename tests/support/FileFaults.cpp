@@ -6,8 +6,12 @@ namespace support {
 
 using namespace platform;
 
+// A folder's flush is left out: its failure never fails the work, so a run with it failing would only repeat
+// the one before.
 FileFaults::FileFaults(int nth) {
-    SetFileFaultHook([this, nth](FileOperation, const std::string&) mutable {
+    SetFileFaultHook([this, nth](FileOperation operation, const std::string&) mutable {
+        if (operation == FileOperation::FlushFolder)
+            return 0;
         mStruck |= --nth == 0;
         return nth == 0 ? EIO : 0;
     });

@@ -11,7 +11,7 @@ namespace support {
 // Breaks file operations for as long as it lives; one at a time.
 class FileFaults {
 public:
-    // The n-th operation from now, counted from 1, fails; the others pass.
+    // The n-th operation from now, counted from 1, fails; the others pass. A folder's flush is not counted.
     explicit FileFaults(int nth);
 
     // Every such operation on a path that ends in `pathEnd` fails.

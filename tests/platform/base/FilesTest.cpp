@@ -114,6 +114,53 @@ TEST(Files, ASaveWaitsForTheDiskUnlessToldNotTo) {
     }
 }
 
+// A name goes on the disk in its folder, so each save or new file or folder is followed by a flush of the
+// folder that holds it, whatever form the name has; a bare name's folder is the current one.
+TEST(Files, WhatIsSavedOrMadeIsFlushedInItsFolder) {
+    const support::TempFolder folder;
+    folder.MakeFolder("sub");
+    const fs::path before = fs::current_path();
+    fs::current_path(folder.Path());
+    std::vector<std::string> flushed;
+    SetFileFaultHook([&](FileOperation operation, const std::string& path) {
+        if (operation == FileOperation::FlushFolder)
+            flushed.push_back(path);
+        return 0;
+    });
+    const struct {
+        const char* Name;
+        std::function<void(const std::string&)> Make;
+        const char* Folder;
+    } cases[] = {
+        {"saved.txt", [](const std::string& name) { SaveFile(name, {"a"}); }, ""},
+        {"sub/saved.txt", [](const std::string& name) { SaveFile(name, {"a"}); }, "sub"},
+        {"appended.txt", [](const std::string& name) { SaveFile(name, {"a"}, SaveMode::Append); }, ""},
+        {"sub\\appended.txt", [](const std::string& name) { SaveFile(name, {"a"}, SaveMode::Append); },
+         "sub"},
+        {"made", [](const std::string& name) { MakeFolder(name); }, ""},
+        {"sub/made/", [](const std::string& name) { MakeFolder(name); }, "sub"},
+    };
+    for (const auto& each : cases) {
+        for (const bool absolute : {false, true}) {
+            const std::string name = absolute ? JoinPath(folder.Path(), each.Name) : each.Name;
+            each.Make(name);
+            EXPECT_TRUE(flushed.size() == 1 && IsSameFile(flushed.front(), folder.Path(each.Folder))) << name;
+            flushed.clear();
+            fs::remove(ResolvePath(name));
+        }
+    }
+    SaveFile("appended.txt", {"a"}, SaveMode::Append);
+    SaveFile("appended.txt", {"b"}, SaveMode::Append);
+    SaveFile("unflushed.txt", {"a"}, SaveMode::Replace, LetterCase::Ignored, Flush::No);
+    EXPECT_FALSE(MakeFolder("sub"));
+    EXPECT_EQ(flushed.size(), 1) << "only what is new, and is to be flushed";
+    SetFileFaultHook({});
+    for (const std::string& name : {"x"s, "sub/x"s, "sub/made/"s, folder.Path("x")})
+        EXPECT_NO_THROW(FlushFolderOf(name)) << name;
+    EXPECT_THROW(FlushFolderOf("missing/x"), Error);
+    fs::current_path(before);
+}
+
 size_t LineEndsIn(std::string_view text) {
     size_t count = 0;
     for (size_t at = text.find(CrLf); at != std::string_view::npos; at = text.find(CrLf, at + CrLf.size()))
