@@ -99,22 +99,30 @@ StoredProject ReadProject(const std::string& path, const std::function<void(size
     return project;
 }
 
-void WriteProject(const StoredProject& project, const std::string& path, std::vector<std::string>& made) {
+void NoteMade(MadeEntries& made, std::string_view path) {
+    std::string resolved = ResolvePath(path);
+    if (const std::optional<EntryStamp> stamp = StampOf(resolved))
+        made.push_back({std::move(resolved), *stamp});
+}
+
+void WriteProject(const StoredProject& project, const std::string& path, MadeEntries& made) {
     const ProjectState& state = project.State;
     // Opened first, so that a place where it cannot go is found out before anything has changed.
     FileSaver file = OnFile(path, [&] { return FileSaver(path, LetterCase::Counts); });
     for (const auto& [words, name] :
          {std::pair{&state.gvarStopwords, StopwordsFile}, {&state.gvarGowords, GowordsFile}}) {
-        made.push_back(JoinPath(state.gstrProjDir, name));
-        WriteWordList(*words, made.back(), LetterCase::Ignored);
+        const std::string list = JoinPath(state.gstrProjDir, name);
+        WriteWordList(*words, list, LetterCase::Ignored);
+        NoteMade(made, list);
     }
-    made.push_back(ResultFileIn(state.gstrProjDir));
-    WriteResultFile(*state.gvlrHash, made.back());
+    const std::string resultFile = ResultFileIn(state.gstrProjDir);
+    WriteResultFile(*state.gvlrHash, resultFile);
+    NoteMade(made, resultFile);
     OnFile(path, [&] {
         file.Write(ProjectFileText(project));
         file.Commit();
     });
-    made.push_back(path);
+    NoteMade(made, path);
 }
 
 std::string MakeProjectFolder(const std::string& programFolder, const std::string& name) {
@@ -132,15 +140,15 @@ std::string MakeProjectFolder(const std::string& programFolder, const std::strin
 }
 
 Failures CopyTexts(const std::string& source, const std::string& target, const Yield& yield,
-                   std::vector<std::string>& made) {
+                   MadeEntries& made) {
     Failures failures;
     failures.Try([&] {
         if (OnFile(target, [&] { return MakeFolder(target); }))
-            made.push_back(target);
+            NoteMade(made, target);
         for (const FolderEntry& text : ListTexts(source)) {
             failures.Try([&] {
                 OnFile(text.Path, [&] { CopyText(text, target, yield); });
-                made.push_back(JoinPath(target, text.Name));
+                NoteMade(made, JoinPath(target, text.Name));
             });
         }
     });
@@ -159,11 +167,12 @@ bool DiscardIfNeverSaved(const ProjectState& project) {
     if (!discard)
         return false;
     // Newest first, so that a folder comes after what it holds; one that holds anything else stays.
-    for (auto made = project.Made.rbegin(); made != project.Made.rend(); ++made) {
-        if (made->starts_with(project.gstrProjDir))
-            CarryOn([&] { RemovePath(*made); });
+    const std::string projectFolder = ResolvePath(project.gstrProjDir);
+    for (size_t newest = project.Made.size(); newest-- > 0;) {
+        const MadeEntry& made = project.Made[newest];
+        if (made.Path.starts_with(projectFolder) && StampOf(made.Path) == made.Stamp)
+            CarryOn([&] { RemovePath(made.Path); });
     }
-    CarryOn([&] { RemovePath(project.gstrProjDir); });
     return true;
 }
 

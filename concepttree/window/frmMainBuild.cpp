@@ -68,7 +68,7 @@ void frmMain::Build() {
     glngArchiveSize = Kilobytes(result->TextBytes);
     const std::string resultFile = ResultFileIn(gstrProjDir);
     if (result->Problems.Try([&] { WriteResultFile(*gvlrHash, resultFile); }))
-        Made.push_back(resultFile);
+        NoteMade(Made, resultFile);
     else
         MarkModified();
     PropogateForms();

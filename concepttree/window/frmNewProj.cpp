@@ -87,6 +87,7 @@ void frmNewProj::CreateProject() {
     state.gblnSaved = false;
     try {
         state.gstrProjDir = MakeProjectFolder(mHost.ProgramFolder(), state.gstrProjName);
+        NoteMade(state.Made, state.gstrProjDir);
     } catch (const Error& error) {
         ShowFailure(mHost, "The project folder could not be created.", error.what());
         txtProjName->setFocus();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "platform/base/Error.h"
 #include "platform/base/FileChannels.h"
@@ -120,6 +121,19 @@ bool ExtendFile(std::string_view path, std::uint64_t keptSize, std::string_view 
         throw;
     }
     return true;
+}
+
+std::optional<EntryStamp> StampOf(std::string_view path) {
+    struct stat entry {};
+    if (path.find('\0') != std::string_view::npos || ::lstat(ResolvePath(path).c_str(), &entry) != 0)
+        return std::nullopt;
+    if (S_ISDIR(entry.st_mode))
+        return EntryStamp{.Device = entry.st_dev, .Node = entry.st_ino};
+    constexpr std::int64_t NanosecondsPerSecond = 1'000'000'000;
+    return EntryStamp{.Device = entry.st_dev,
+                      .Node = entry.st_ino,
+                      .Size = static_cast<std::uint64_t>(entry.st_size),
+                      .Modified = entry.st_mtim.tv_sec * NanosecondsPerSecond + entry.st_mtim.tv_nsec};
 }
 
 bool MakeFolder(std::string_view path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,20 @@ void SaveFile(std::string_view path, std::initializer_list<std::string_view> pie
 // rest.
 bool ExtendFile(std::string_view path, std::uint64_t keptSize, std::string_view addition,
                 std::string_view ending);
+
+// One state of a file or folder as the system keeps it: the same entry, unchanged since, has an equal
+// stamp, while a file written over in place or replaced by another has another. A folder's stamp lasts as
+// long as the folder, whatever it holds.
+struct EntryStamp {
+    std::uint64_t Device = 0;
+    std::uint64_t Node = 0;
+    std::uint64_t Size = 0;
+    std::int64_t Modified = 0; // in nanoseconds
+    bool operator==(const EntryStamp&) const = default;
+};
+
+// Of the entry itself, also when it is a link; none when there is no entry.
+std::optional<EntryStamp> StampOf(std::string_view path);
 
 // Makes one folder, not its parents, and puts it on the disk in its parent; false when it was there already.
 bool MakeFolder(std::string_view path);

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <optional>
+
 #include <QAction>
 
 #include "tests/concepttree/window/Builder.h"
@@ -131,6 +134,62 @@ TEST_F(ProjectTest, DecliningToSaveTakesBackWhatAFailedSaveWrote) {
     Desktop.Answers = {Answer::No};
     EXPECT_TRUE(InNewProjectDialog([](QWidget&) {}));
     EXPECT_THAT(Folder.Files(), ElementsAre("texts/story.txt"));
+}
+
+// A stop list exported into the project folder under the program's own name, which a save then fails to
+// replace: read-only, or the disk full.
+TEST(Exit, DecliningToSaveKeepsWhatAFailedSaveDidNotReplace) {
+    for (const bool readOnly : {true, false}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "disk full");
+        Builder builder;
+        builder.Create("One");
+        builder.Press("cmdAddAllSW");
+        builder.Do("cmdExportSW", "Projects/One/stopwords.txt");
+        const std::string exported = builder.Folder.Read("Projects/One/stopwords.txt");
+        ASSERT_NE(exported, "");
+        {
+            std::optional<FileFaults> full;
+            if (readOnly) {
+                namespace fs = std::filesystem;
+                fs::permissions(builder.Folder.Path("Projects/One/stopwords.txt"),
+                                fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+            } else {
+                full.emplace(FileOperation::Write, "stopwords.txt");
+            }
+            builder.Do("mnuSaveAs", "P3.prj");
+        }
+        EXPECT_THAT(builder.Desktop.TakeBoxes(), ElementsAre(HasSubstr("stopwords.txt: ")));
+        builder.Desktop.Answers = {Answer::Yes, Answer::No};
+        builder.Do("mnuExit");
+        EXPECT_FALSE(builder.Main.isVisible());
+        EXPECT_THAT(builder.Folder.Files(), ElementsAre("Projects/One/stopwords.txt", "texts/story.txt"));
+        EXPECT_EQ(builder.Folder.Read("Projects/One/stopwords.txt"), exported);
+    }
+}
+
+// The user's table written over the program's result file or over a copied text, by the export or in place.
+TEST(Exit, DecliningToSaveKeepsWhatTheUserWroteOverTheProgramsFiles) {
+    const struct {
+        const char* File;
+        bool InPlace;
+    } cases[] = {{"Projects/One/encoded_halvet.txt", false},
+                 {"Projects/One/Text/story.txt", false},
+                 {"Projects/One/encoded_halvet.txt", true}};
+    for (const auto& [file, inPlace] : cases) {
+        SCOPED_TRACE(Concat(file, inPlace ? " in place" : ""));
+        Builder builder;
+        builder.Create("One");
+        if (inPlace)
+            builder.Folder.Write(file, "the user's own");
+        else
+            builder.Do("cmdExportDUVRAN", file);
+        const std::string theirs = builder.Folder.Read(file);
+        builder.Desktop.Answers = {Answer::Yes, Answer::No};
+        builder.Do("mnuExit");
+        EXPECT_FALSE(builder.Main.isVisible());
+        EXPECT_THAT(builder.Folder.Files(), ElementsAre(file, "texts/story.txt"));
+        EXPECT_EQ(builder.Folder.Read(file), theirs);
+    }
 }
 
 TEST(Exit, EndsOnlyWhenNothingIsLostUnaskedAndDeletesOnlyAnUnsavedProject) {
