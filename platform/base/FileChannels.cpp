@@ -355,7 +355,7 @@ FileSaver::FileSaver(std::string_view path, LetterCase nameCase, Flush flush)
     if (fs::exists(status))
         std::fclose(Open(mPath, "r+b")); // renaming would not ask whether this user may write the file
 
-    const fs::path folder = target.parent_path();
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     const std::string stem = TemporaryStem(target.filename().string());
     RemoveLeftovers(folder, stem);
     for (int attempt = 0; mLock < 0; ++attempt) {

@@ -158,6 +158,9 @@ TEST(Files, WhatIsSavedOrMadeIsFlushedInItsFolder) {
     for (const std::string& name : {"x"s, "sub/x"s, "sub/made/"s, folder.Path("x")})
         EXPECT_NO_THROW(FlushFolderOf(name)) << name;
     EXPECT_THROW(FlushFolderOf("missing/x"), Error);
+    folder.Write(".bare.txt.saving-3.tmp", "left by a killed save");
+    SaveFile("bare.txt", {"a"});
+    EXPECT_FALSE(folder.Has(".bare.txt.saving-3.tmp")) << "a bare name's folder is cleared of leftovers too";
     fs::current_path(before);
 }
 
