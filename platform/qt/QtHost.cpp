@@ -1,15 +1,8 @@
 #include "platform/qt/QtHost.h"
 
+#include <algorithm>
 #include <array>
-#include <atomic>
-#include <optional>
 
-#ifdef __linux__
-#include <csignal>
-#include <ctime>
-#endif
-
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -26,91 +19,6 @@
 
 namespace platform {
 namespace {
-
-constexpr std::uint32_t MillisecondsBetweenRuns = 10;
-
-// A loop that lets messages run asks for them millions of times, far more often than anyone could tell, so
-// they run at most every MillisecondsBetweenRuns. To read the clock at each ask would cost such a loop
-// more than much of its own work: while one goes on, a timer of the system raises a flag at that pace
-// instead, and an ask reads only the flag. The timer stops whenever the program waits for input, and
-// starts again at the next ask. Where the system gives no such timer, each ask reads the clock.
-class Pace {
-public:
-    // One for the process, as the signal is.
-    static Pace& Shared() {
-        static Pace pace;
-        return pace;
-    }
-
-    bool Ticking() const { return mTicking; }
-
-    // Whether the pace has come round since it was last taken.
-    static bool Take() {
-        if (!Due.load(std::memory_order_relaxed))
-            return false;
-        Due.store(false, std::memory_order_relaxed);
-        return true;
-    }
-
-    void Start() {
-        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-        if (!dispatcher || !SetTimer(MillisecondsBetweenRuns))
-            return;
-        mTicking = true;
-        QObject::connect(
-            dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [this] { Stop(); },
-            Qt::SingleShotConnection);
-    }
-
-    void Stop() {
-        if (!mTicking)
-            return;
-        SetTimer(0);
-        mTicking = false;
-        Due.store(false, std::memory_order_relaxed);
-    }
-
-private:
-    static_assert(std::atomic<bool>::is_always_lock_free, "a signal may set it");
-    static inline std::atomic<bool> Due{false};
-
-    static void Raise(int /*signal*/) { Due.store(true, std::memory_order_relaxed); }
-
-#ifdef __linux__
-    // On a signal of the program's own, which nothing else has taken.
-    Pace() {
-        const int signal = SIGRTMIN;
-        struct sigaction before {};
-        if (sigaction(signal, nullptr, &before) != 0 || before.sa_handler != SIG_DFL)
-            return;
-        struct sigaction action {};
-        action.sa_handler = &Raise;
-        action.sa_flags = SA_RESTART; // calls under way go on
-        sigemptyset(&action.sa_mask);
-        sigevent event{};
-        event.sigev_notify = SIGEV_SIGNAL;
-        event.sigev_signo = signal;
-        timer_t timer{};
-        if (sigaction(signal, &action, nullptr) == 0 && timer_create(CLOCK_MONOTONIC, &event, &timer) == 0)
-            mTimer = timer;
-    }
-
-    // Every so many milliseconds from now on, or never for 0.
-    bool SetTimer(std::uint32_t milliseconds) {
-        itimerspec every{};
-        every.it_value.tv_nsec = every.it_interval.tv_nsec = long{milliseconds} * 1'000'000;
-        return mTimer && timer_settime(*mTimer, 0, &every, nullptr) == 0;
-    }
-
-    std::optional<timer_t> mTimer;
-#else
-    Pace() = default;
-    bool SetTimer(std::uint32_t /*milliseconds*/) {
-        return false;
-    }
-#endif
-    bool mTicking = false;
-};
 
 // Each in the order of its enumeration.
 constexpr std::array Icons{QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Question,
@@ -177,16 +85,20 @@ Answer QtHost::ShowBox(const Box& box) {
     return answers.back();
 }
 
+// A loop that lets messages run asks millions of times a second, far more often than anyone could tell, so
+// they run at most every MillisecondsBetweenRuns. Even the coarse clock would cost such a loop a share of
+// its work if each ask read it, so it is read only every so many asks: twice as many after a read that
+// finds the clock where it was, up to MostAsksPerLook, and every ask again once it has moved on. So a
+// loop of quick steps reads it a few times a tick, and one of slow steps at about every step.
 void QtHost::RunMessages() {
-    Pace& pace = Pace::Shared();
-    if (!pace.Ticking()) {
-        const bool due = CoarseMillisecondCounter() - mLastRun >= MillisecondsBetweenRuns;
-        pace.Start();
-        if (!due)
-            return;
-    } else if (!Pace::Take()) {
+    if (--mAsksUntilLook > 0)
         return;
-    }
+    const std::uint32_t now = CoarseMillisecondCounter();
+    mAsksPerLook = now == mLastLook ? std::min(2 * mAsksPerLook, MostAsksPerLook) : 1;
+    mAsksUntilLook = mAsksPerLook;
+    mLastLook = now;
+    if (now - mLastRun < MillisecondsBetweenRuns)
+        return;
     QApplication::processEvents();
     mLastRun = CoarseMillisecondCounter();
 }

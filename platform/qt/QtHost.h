@@ -21,11 +21,17 @@ public:
     std::string CommandLine() const override { return mCommandLine; }
 
 private:
+    static constexpr std::uint32_t MillisecondsBetweenRuns = 10;
+    static constexpr int MostAsksPerLook = 32;
+
     std::string mTitle;
     std::string mProgramFolder;
     std::string mCommandLine;
     Pointer mPointer = Pointer::Default;
-    std::uint32_t mLastRun = 0;
+    std::uint32_t mLastRun = 0;  // when messages last ran, by the coarse clock
+    std::uint32_t mLastLook = 0; // when the clock was last read
+    int mAsksPerLook = 1;
+    int mAsksUntilLook = 1;
 };
 
 } // namespace platform

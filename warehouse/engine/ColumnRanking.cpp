@@ -41,8 +41,6 @@ constexpr size_t ShortRun = 32;
 // Runs of keys that their chunks hold whole, up to so many, are sorted through a buffer of that size.
 constexpr size_t BufferedRun = size_t{1} << 14;
 
-constexpr size_t StepsPerPump = 4096;
-
 // Moves each entry into the part of its digit, part d being [bounds[d], bounds[d + 1]). In rounds, the
 // places of each part not yet filled are looked at in turn, and what lies there is swapped with the next
 // free place of its own part: each swap fills a place for good. The swaps of a round do not wait on one
@@ -141,17 +139,10 @@ ColumnRanking::Key ColumnRanking::KeyOf(const Entry& entry) const {
     return {mTable.substr(PlaceOf(entry.Line), entry.Size - mEnding.size()), mEnding};
 }
 
-void ColumnRanking::Step(size_t count) const {
-    const size_t before = mSteps;
-    mSteps += count;
-    if (mSteps / StepsPerPump != before / StepsPerPump)
-        mContext.RunMessages();
-}
-
 // The keys of the entries are the same up to `depth`, and both go on: compares the rest of them, which
 // the table holds.
 bool ColumnRanking::RestBefore(const Entry& a, const Entry& b, size_t depth) const {
-    Step();
+    mContext.Step();
     const auto [x, xRest] = KeyOf(a).From(depth);
     const auto [y, yRest] = KeyOf(b).From(depth);
     return CompareJoined(x, xRest, y, yRest) < 0;
@@ -187,7 +178,7 @@ void ColumnRanking::Sort(std::span<Entry> run, size_t depth, size_t byte) {
         const auto digitOf = [shift](const Entry& e) { return static_cast<size_t>(e.Chunk >> shift & 0xFF); };
         std::array<size_t, Digits + 1> bounds{};
         for (const Entry& entry : run) {
-            Step();
+            mContext.Step();
             ++bounds[digitOf(entry) + 1];
         }
         ++byte;
@@ -199,7 +190,7 @@ void ColumnRanking::Sort(std::span<Entry> run, size_t depth, size_t byte) {
                 largest = digit;
             bounds[digit + 1] += bounds[digit];
         }
-        Distribute(run, bounds, digitOf, [this](size_t count) { Step(count); });
+        Distribute(run, bounds, digitOf, [this](size_t count) { mContext.Step(count); });
         for (size_t digit = 0; digit < Digits; ++digit) {
             // A part of one entry is in its place; most parts of the last bytes are empty or such.
             if (digit != largest && bounds[digit + 1] - bounds[digit] > 1)
@@ -208,7 +199,7 @@ void ColumnRanking::Sort(std::span<Entry> run, size_t depth, size_t byte) {
         run = run.subspan(bounds[largest], bounds[largest + 1] - bounds[largest]);
     }
     // Most runs end here, with keys that the chunks hold whole; a run counts as one step.
-    Step();
+    mContext.Step();
     std::sort(run.begin(), run.end(), [&](const Entry& a, const Entry& b) {
         if (a.Chunk != b.Chunk)
             return a.Chunk < b.Chunk;
@@ -224,7 +215,7 @@ void ColumnRanking::Sort(std::span<Entry> run, size_t depth, size_t byte) {
 // A pass moves each entry once from the run to the buffer or back, in order, where sorting from the first
 // byte moves entries to and fro within a part for each byte; bytes that all keys share take no pass.
 void ColumnRanking::SortWhole(std::span<Entry> run, size_t depth, size_t byte) {
-    Step(run.size());
+    mContext.Step(run.size());
     // Taken once, which spares the moves of a growing buffer.
     if (mBuffer.empty())
         mBuffer.resize(std::min(mEntries.size(), BufferedRun));
@@ -241,7 +232,7 @@ void ColumnRanking::SortWhole(std::span<Entry> run, size_t depth, size_t byte) {
     const auto pass = [&](const std::array<std::uint32_t, Digits>& counts, auto digitOf) {
         if (std::ranges::find(counts, run.size()) != counts.end())
             return;
-        Step(run.size());
+        mContext.Step(run.size());
         std::array<std::uint32_t, Digits> next{};
         std::exclusive_scan(counts.begin(), counts.end(), next.begin(), std::uint32_t{0});
         for (size_t at = 0; at < run.size(); ++at)
@@ -263,7 +254,7 @@ void ColumnRanking::Refill(std::span<Entry> run, size_t depth) {
         0, run.size(), run.size(), [&](size_t at) { Prefetch(&mLines[run[at].Line]); },
         [&](size_t at) { Prefetch(mTable.data() + std::min(PlaceOf(run[at].Line) + depth, mTable.size())); },
         [&](size_t at) {
-            Step();
+            mContext.Step();
             const auto [text, rest] = KeyOf(run[at]).From(depth);
             run[at].Chunk = FirstBytes(text, rest);
         });
@@ -295,7 +286,7 @@ SortedValues ColumnRanking::Rank(std::uint32_t first) {
             Prefetch(mTable.data() + PlaceOf(mEntries[at].Line));
     };
     ForEachAhead(0, mEntries.size(), mEntries.size(), fetchLine, fetchText, [&](size_t at) {
-        Step();
+        mContext.Step();
         const Entry& entry = mEntries[at];
         if (!repeats(at)) {
             std::string_view value;

@@ -60,8 +60,6 @@ private:
     void Sort(std::span<Entry> run, size_t depth, size_t byte);
     void SortWhole(std::span<Entry> run, size_t depth, size_t byte);
     void Refill(std::span<Entry> run, size_t depth);
-    // Lets messages run every so many steps.
-    void Step(size_t count = 1) const;
 
     const EngineContext& mContext;
     std::string_view mTable;
@@ -72,7 +70,6 @@ private:
     platform::LargeVector<Entry> mEntries;
     std::vector<Entry> mBuffer; // where SortWhole moves a run to and back
     size_t mValueBytes = 0;     // of all values added
-    mutable size_t mSteps = 0;
 };
 
 // The numbers below `count` in the order of their texts, each followed by `ending`, by unsigned byte. Lets
@@ -81,7 +78,6 @@ private:
 template <typename TextOf>
 platform::LargeVector<ValueId> OrderOf(const EngineContext& context, size_t count, std::string_view ending,
                                        const TextOf& textOf) {
-    constexpr size_t ComparisonsPerPump = 4096;
     // The start in two halves, so that an entry takes 12 bytes rather than 16.
     struct Entry {
         std::uint32_t High;
@@ -93,10 +89,8 @@ platform::LargeVector<ValueId> OrderOf(const EngineContext& context, size_t coun
         const std::uint64_t start = platform::FirstBytes(textOf(id), ending);
         entries[id] = {static_cast<std::uint32_t>(start >> 32), static_cast<std::uint32_t>(start), id};
     }
-    size_t comparisons = 0;
     const auto before = [&](const Entry& a, const Entry& b) {
-        if (++comparisons % ComparisonsPerPump == 0)
-            context.RunMessages();
+        context.Step();
         if (a.High != b.High || a.Low != b.Low)
             return std::pair(a.High, a.Low) < std::pair(b.High, b.Low);
         return CompareJoined(textOf(a.Id), ending, textOf(b.Id), ending) < 0;

@@ -44,12 +44,27 @@ struct EngineContext {
     bool CancelExport = false;
     bool Closed = false; // the window has gone
 
+    static constexpr size_t StepsPerAsk = 1024;
+    mutable size_t StepsUntilAsk = StepsPerAsk;
+
     std::string DataFile(std::string_view name) const;
     kit::clsFile NewFile() const { return {Host, kit::FileProfile::Lenient}; }
 
     // Any command may run before these return. Once the window has gone, RunMessages throws Stopped and
     // no box is shown.
     void RunMessages() const;
+
+    // A step of a loop whose steps take nanoseconds, such as the ranking's and the reading of the rows:
+    // messages are let run once every StepsPerAsk of them, so that asking costs such a loop nothing. The
+    // loops whose steps each let messages run (the sort's calls, the export's records) call RunMessages.
+    void Step(size_t steps = 1) const {
+        if (steps < StepsUntilAsk) {
+            StepsUntilAsk -= steps;
+            return;
+        }
+        StepsUntilAsk = StepsPerAsk;
+        RunMessages();
+    }
     void ShowBox(const platform::Box& box) const;
 
     // A box, then the same text as a response.

@@ -15,19 +15,15 @@ using namespace platform;
 
 namespace {
 
-// Rows are read far faster than messages need to run.
-constexpr size_t RowsPerPump = 1024;
-
 // The share of the lines' room that may go unused.
 constexpr size_t SlackShare = 16;
 
 // Calls `visit` with the number of each line that a row gives, and its fields of the two columns, of which
-// a row may lack either, and returns the number of lines. Lets messages run, first at the first row.
+// a row may lack either, and returns the number of lines. Lets messages run.
 template <typename Visitor>
 size_t ForEachLine(const EngineContext& context, const TextRows& rows, size_t columnA, size_t columnB,
                    std::string_view delimiter, Visitor&& visit) {
     size_t line = 0;
-    size_t rowsRead = 0;
     std::optional<std::string_view> fieldA;
     std::optional<std::string_view> fieldB;
     const auto field = [&](size_t column, std::string_view text) {
@@ -37,8 +33,7 @@ size_t ForEachLine(const EngineContext& context, const TextRows& rows, size_t co
             fieldB = text;
     };
     const auto rowEnd = [&](size_t fields) {
-        if (rowsRead++ % RowsPerPump == 0)
-            context.RunMessages();
+        context.Step();
         if (fields >= 2)
             visit(line++, fieldA, fieldB);
         fieldA.reset();
@@ -120,8 +115,7 @@ MartLines::MartLines(const EngineContext& context, const TextRows& rows, size_t 
     // The rank of B, from 1 on, moves to the upper half, and each line that B ranked is given its A value.
     ColumnRanking ranking(context, table, mLines, "", mLines.size());
     for (size_t at = 0; at < mLines.size(); ++at) {
-        if (at % RowsPerPump == 0)
-            context.RunMessages();
+        context.Step();
         MartLine& line = mLines[at];
         const std::uint32_t keptA = line.Upper();
         line = {line.Lower(), 0};

@@ -60,13 +60,11 @@ bool MayFold(std::string_view text) {
 // Values share a case when folding makes the same of them. Most values are what folding makes of them, so
 // only the folds that change a value are kept, and the others are looked up among them.
 void SortedValues::FindVariants(const EngineContext& context) {
-    constexpr ValueId ValuesPerPump = 1024;
     NameIndex folds;
     std::vector<bool> foldSizes; // whether some fold is so long
     std::vector<Variant> shared; // a case and a value, for each value that may share its case
     for (ValueId value = 0; value < Count(); ++value) {
-        if (value % ValuesPerPump == 0)
-            context.RunMessages();
+        context.Step();
         if (!MayFold(Text(value)))
             continue;
         if (const std::string folded = FoldCase(Text(value)); folded != Text(value)) {
@@ -79,8 +77,7 @@ void SortedValues::FindVariants(const EngineContext& context) {
         return;
     const size_t changed = shared.size();
     for (ValueId value = 0, next = 0; value < Count(); ++value) {
-        if (value % ValuesPerPump == 0)
-            context.RunMessages();
+        context.Step();
         const std::string_view text = Text(value);
         if (next < changed && shared[next].second == value) {
             ++next;

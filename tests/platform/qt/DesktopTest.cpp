@@ -1,4 +1,7 @@
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <thread>
 
@@ -366,6 +369,45 @@ TEST(QtHost, LetsMessagesRunAtItsPaceAndAtOnceAfterAPause) {
         host.RunMessages();
         EXPECT_TRUE(ran) << waited;
     }
+}
+
+// Asked at every step of a loop, messages still run only every few milliseconds; and a step that takes
+// long is seen within a few asks, however quick the steps before it were.
+TEST(QtHost, RunsMessagesAtItsPaceHoweverOftenAsked) {
+    using namespace std::chrono_literals;
+    QtHost host("Title", "/");
+    int runs = 0;
+    const std::function<void()> post = [&] {
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                ++runs;
+                post();
+            },
+            Qt::QueuedConnection);
+    };
+    post();
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() < start + 200ms)
+        host.RunMessages();
+    EXPECT_GE(runs, 5);
+    EXPECT_LE(runs, 25);
+
+    const int before = runs;
+    std::this_thread::sleep_for(30ms);
+    for (int ask = 0; ask < 64 && runs == before; ++ask)
+        host.RunMessages();
+    EXPECT_GT(runs, before);
+    QApplication::removePostedEvents(qApp);
+}
+
+// The pace takes no signal, which would cut short the waits of any thread of the program.
+TEST(QtHost, PacesWithoutCuttingWaitsShort) {
+    QtHost host("Title", "/");
+    for (int ask = 0; ask < 1000; ++ask)
+        host.RunMessages();
+    timespec wait{0, 50'000'000};
+    EXPECT_EQ(::nanosleep(&wait, nullptr), 0) << std::strerror(errno);
 }
 
 TEST(QtHost, StartsAProgramWithItsArgumentsUntouched) {
