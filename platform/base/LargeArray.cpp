@@ -12,10 +12,6 @@ namespace platform {
 
 namespace {
 
-// The large page of x86-64 and of most 64-bit ARM systems; where pages are of another size, the advice
-// below covers fewer of them or none, and the array is as fast as any other.
-constexpr std::size_t LargePage = std::size_t{2} << 20;
-
 // How far from `place` the next large page begins, if it does not begin there.
 [[maybe_unused]] std::size_t ToLargePage(const void* place) {
     return (LargePage - reinterpret_cast<std::uintptr_t>(place) % LargePage) % LargePage;
@@ -58,8 +54,7 @@ void* AllocateLarge(std::size_t bytes) {
     char* block = static_cast<char*>(mapped) + before;
     if (before > 0)
         ::munmap(mapped, before);
-    if (before < LargePage)
-        ::munmap(block + size, LargePage - before);
+    ::munmap(block + size, LargePage - before);
 #else
     void* block = std::aligned_alloc(LargePage, size);
     if (block == nullptr)

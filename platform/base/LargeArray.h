@@ -5,10 +5,15 @@
 
 namespace platform {
 
+// The large page of x86-64 and of most 64-bit ARM systems; where pages are of another size, fewer of them
+// or none are given to the system's large pages, and an array is as fast as any other.
+inline constexpr std::size_t LargePage = std::size_t{2} << 20;
+
 // Storage for arrays of millions of entries that are read and written out of order. Where the system has
 // large memory pages, the whole large pages of such an array lie on them: it faults in hundreds of times
 // less often, and a read at random far less often misses the processor's cache of addresses. Smaller
-// arrays come from the heap as any.
+// arrays come from the heap as any. A block of a large page or more begins where a large page does; it is
+// freed with the size it was asked for.
 void* AllocateLarge(std::size_t bytes);
 void FreeLarge(void* block, std::size_t bytes) noexcept;
 

@@ -21,8 +21,8 @@ class PairList {
 public:
     explicit PairList(const KeyedRecords& groups) : mGroups(groups), mPairsOf(groups.Values().Count()) {}
 
-    // Adds the pairs of a group after those added before it. Throws Error when the count no longer fits 32
-    // bits.
+    // Adds the pairs of a group after those added before it, groups in their order. Throws Error when
+    // the count of all pairs would pass the largest int, 2^31 - 1, in which it is told.
     void AddGroup(size_t group);
 
     // Starts fetching the counts that AddGroup of the group changes, which are scattered.
