@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <string_view>
 
@@ -35,6 +36,7 @@ inline constexpr std::size_t PrefetchDistance = 16;
 // that step. `fetchTo` may lie beyond `to` where the steps after go on reading the same way.
 template <typename Fetch, typename Visit>
 void ForEachAhead(std::size_t from, std::size_t to, std::size_t fetchTo, const Fetch& fetch, Visit&& visit) {
+    assert(to <= fetchTo);
     for (std::size_t at = from; at < to; ++at) {
         if (at + PrefetchDistance < fetchTo)
             fetch(at + PrefetchDistance);
@@ -47,6 +49,7 @@ void ForEachAhead(std::size_t from, std::size_t to, std::size_t fetchTo, const F
 template <typename FetchPlace, typename FetchData, typename Visit>
 void ForEachAhead(std::size_t from, std::size_t to, std::size_t fetchTo, const FetchPlace& fetchPlace,
                   const FetchData& fetchData, Visit&& visit) {
+    assert(to <= fetchTo);
     for (std::size_t at = from; at < to; ++at) {
         if (at + 2 * PrefetchDistance < fetchTo)
             fetchPlace(at + 2 * PrefetchDistance);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <limits>
 #include <numeric>
 #include <utility>
@@ -50,6 +51,7 @@ constexpr size_t BufferedRun = size_t{1} << 14;
 template <typename Entry, typename DigitOf, typename Steps>
 void Distribute(std::span<Entry> run, const std::array<size_t, Digits + 1>& bounds, DigitOf digitOf,
                 Steps steps) {
+    assert(bounds.front() == 0 && bounds.back() == run.size() && std::ranges::is_sorted(bounds));
     std::array<size_t, Digits> next{};
     std::copy_n(bounds.begin(), Digits, next.begin());
     std::array<std::uint8_t, Digits> open{};
@@ -104,6 +106,9 @@ ColumnRanking::ColumnRanking(const EngineContext& context, std::string_view tabl
 }
 
 void ColumnRanking::Add(std::string_view value, size_t line) {
+    assert(!mRanked && line < mLines.size());
+    assert(mEntries.empty() || line > mEntries.back().Line);
+    assert(value.data() >= mTable.data() && value.data() + value.size() <= mTable.data() + mTable.size());
     const size_t size = value.size() + mEnding.size();
     if (size > std::numeric_limits<std::uint32_t>::max())
         throw Error::Overflow();
@@ -215,6 +220,8 @@ void ColumnRanking::Sort(std::span<Entry> run, size_t depth, size_t byte) {
 // A pass moves each entry once from the run to the buffer or back, in order, where sorting from the first
 // byte moves entries to and fro within a part for each byte; bytes that all keys share take no pass.
 void ColumnRanking::SortWhole(std::span<Entry> run, size_t depth, size_t byte) {
+    assert(run.size() <= BufferedRun);
+    assert(std::ranges::all_of(run, [&](const Entry& e) { return e.Size <= depth + ChunkSize; }));
     mContext.Step(run.size());
     // Taken once, which spares the moves of a growing buffer.
     if (mBuffer.empty())
@@ -261,6 +268,7 @@ void ColumnRanking::Refill(std::span<Entry> run, size_t depth) {
 }
 
 SortedValues ColumnRanking::Rank(std::uint32_t first) {
+    assert(!std::exchange(mRanked, true));
     Sort(mEntries, 0, 0);
     // A key of up to eight bytes was never refilled: its chunk holds it whole, and its value is spelled
     // from there rather than read from the table.

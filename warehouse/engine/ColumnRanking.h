@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -30,11 +31,11 @@ public:
     ColumnRanking(const EngineContext& context, std::string_view table,
                   platform::LargeVector<MartLine>& lines, std::string_view ending, size_t count);
 
-    // The value of a line, which lies in the table. Lines come in the table's order.
+    // The value of a line, which lies in the table. Lines come in the table's order, each once.
     void Add(std::string_view value, size_t line);
 
     // The distinct values in their order. The lower half of each line becomes the rank of its value plus
-    // `first`. Lets messages run. Throws Error when the texts come to 4 GB.
+    // `first`. Called once, after the last Add. Lets messages run. Throws Error when the texts come to 4 GB.
     SortedValues Rank(std::uint32_t first);
 
 private:
@@ -45,6 +46,7 @@ private:
         std::uint32_t Line;
         std::uint32_t Size; // of the value and ending, at most UINT32_MAX
     };
+    static_assert(sizeof(Entry) == 16, "four entries to a line of the cache");
 
     // Where the lines of a table larger than 4 GB go on in the next 4 GB of it.
     struct Segment {
@@ -70,6 +72,7 @@ private:
     platform::LargeVector<Entry> mEntries;
     std::vector<Entry> mBuffer; // where SortWhole moves a run to and back
     size_t mValueBytes = 0;     // of all values added
+    bool mRanked = false;       // only checked, in a debug build
 };
 
 // The numbers below `count` in the order of their texts, each followed by `ending`, by unsigned byte. Lets
@@ -84,6 +87,7 @@ platform::LargeVector<ValueId> OrderOf(const EngineContext& context, size_t coun
         std::uint32_t Low;
         ValueId Id;
     };
+    static_assert(sizeof(Entry) == 12);
     platform::LargeVector<Entry> entries(count);
     for (ValueId id = 0; id < count; ++id) {
         const std::uint64_t start = platform::FirstBytes(textOf(id), ending);
@@ -99,6 +103,9 @@ platform::LargeVector<ValueId> OrderOf(const EngineContext& context, size_t coun
     // mostly are, need not be sorted.
     if (!std::ranges::is_sorted(entries, before))
         std::ranges::sort(entries, before);
+    assert(std::ranges::adjacent_find(entries, [&](const Entry& a, const Entry& b) {
+               return textOf(a.Id) == textOf(b.Id);
+           }) == entries.end());
     platform::LargeVector<ValueId> order(count);
     std::ranges::transform(entries, order.begin(), &Entry::Id);
     return order;

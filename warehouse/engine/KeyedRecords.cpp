@@ -1,6 +1,7 @@
 #include "warehouse/engine/KeyedRecords.h"
 
 #include <algorithm>
+#include <cassert>
 #include <numeric>
 #include <utility>
 
@@ -69,6 +70,8 @@ KeyedRecords KeyedRecords::Links(const MartLines& mart, std::span<const std::uin
                 if (const MartLine line = lines[at]; !line.IsEmpty())
                     valuesOfA[next[line.A()]++] = line.B();
             });
+        // Each value's run is full when the counts were those of the lines.
+        assert(std::ranges::equal(next, std::span(starts).subspan(1)));
     }
     const auto valuesOf = [&](ValueId a) {
         return std::span(valuesOfA).subspan(starts[a], starts[a + 1] - starts[a]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <compare>
 #include <cstdint>
 
@@ -27,7 +28,10 @@ public:
     // The line of a built mart: its values, or none.
     static constexpr MartLine Empty() { return {}; }
     constexpr bool IsEmpty() const { return mBits == 0; }
-    constexpr platform::NameIndex::Id B() const { return Upper() - 1; }
+    constexpr platform::NameIndex::Id B() const {
+        assert(!IsEmpty());
+        return Upper() - 1;
+    }
     constexpr platform::NameIndex::Id A() const { return Lower(); }
 
     friend constexpr std::strong_ordering operator<=>(MartLine a, MartLine b) { return a.mBits <=> b.mBits; }
@@ -36,5 +40,6 @@ public:
 private:
     std::uint64_t mBits = 0;
 };
+static_assert(sizeof(MartLine) == sizeof(std::uint64_t));
 
 } // namespace warehouse

@@ -1,6 +1,7 @@
 #include "warehouse/engine/PairList.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 #include <span>
 #include <string>
@@ -230,6 +231,7 @@ private:
 };
 
 void PairList::AddGroup(size_t group) {
+    assert(group >= mGroupsAdded && group < mGroups.Count());
     const std::span<const ValueId> members = mGroups.Members(group);
     const std::uint64_t size = members.size();
     const std::uint64_t count = mCount + size * (size - 1) / 2;

@@ -1,6 +1,7 @@
 #include "warehouse/engine/SortedValues.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <numeric>
 #include <optional>
@@ -13,6 +14,7 @@ using namespace platform;
 
 SortedValues::SortedValues(const EngineContext& context, std::string bytes, std::vector<std::uint32_t> starts)
     : mCount(starts.size() - 1), mBytes(std::move(bytes)), mStarts(std::move(starts)) {
+    assert(mStarts.front() == 0 && mStarts.back() == mBytes.size() && std::ranges::is_sorted(mStarts));
     PutInSlots();
     for (ValueId value = 0; value < Count(); ++value) {
         if (Text(value).empty())
@@ -125,6 +127,7 @@ ValueId SortedValues::CaseOf(ValueId value) const {
 }
 
 std::span<const ValueId> SortedValues::Variants(ValueId first) const {
+    assert(CaseOf(first) == first);
     const auto [from, to] = std::equal_range(mFirsts.begin(), mFirsts.end(), first);
     return std::span(mVariants).subspan(from - mFirsts.begin(), to - from);
 }

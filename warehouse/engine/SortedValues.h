@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -34,6 +35,7 @@ public:
 
     size_t Count() const { return mCount; }
     std::string_view Text(ValueId value) const {
+        assert(value < mCount);
         if (mSlotWidth != 0) {
             const char* slot = SlotOf(value);
             return {slot, static_cast<unsigned char>(slot[mSlotWidth - 1])};
