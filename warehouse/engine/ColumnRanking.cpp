@@ -42,6 +42,7 @@ constexpr size_t ShortRun = 32;
 // Runs of keys that their chunks hold whole, up to so many, are sorted through a buffer of that size.
 constexpr size_t BufferedRun = size_t{1} << 14;
 
+// American flag sort's in-place permutation, in rounds (as in ska_sort).
 // Moves each entry into the part of its digit, part d being [bounds[d], bounds[d + 1]). In rounds, the
 // places of each part not yet filled are looked at in turn, and what lies there is swapped with the next
 // free place of its own part: each swap fills a place for good. The swaps of a round do not wait on one
@@ -153,6 +154,7 @@ bool ColumnRanking::RestBefore(const Entry& a, const Entry& b, size_t depth) con
     return CompareJoined(x, xRest, y, yRest) < 0;
 }
 
+// MSD radix sort, a byte a digit, eight bytes of each key at a time.
 // Sorts by the byte at `byte` in the chunks, then by those after it. The run is cut into one part for
 // each value of the byte; all parts but the largest are sorted by a call of their own, so that the calls
 // go no deeper than the run's size halves.
@@ -215,6 +217,7 @@ void ColumnRanking::Sort(std::span<Entry> run, size_t depth, size_t byte) {
     });
 }
 
+// LSD radix sort, through a buffer.
 // The keys share their bytes before `byte`, and their chunks hold them whole: sorts them by the bytes from
 // there and then by size, a byte at a time from the last, each pass keeping the order of the one before.
 // A pass moves each entry once from the run to the buffer or back, in order, where sorting from the first

@@ -21,10 +21,14 @@ int CompareJoined(std::string_view x, std::string_view xRest, std::string_view y
 
 // Ranks the values that one column of a table gives the mart's lines: each distinct value gets its place
 // in the order of the values' texts followed by an ending, by unsigned byte. It sorts the lines' values
-// themselves, a byte position at a time, so that no value is looked up and few texts are compared.
+// themselves, so that no value is looked up and few texts are compared: an entry of 16 bytes for each line
+// holds eight bytes of its value as a number (its chunk), and an MSD radix sort takes a byte of the chunks
+// at a time, reading the next eight bytes from the table only for the runs that share all eight. Short
+// runs are sorted by comparison, and runs of keys that their chunks hold whole by an LSD radix sort. The
+// values then come in order, and each distinct one is kept once, in SortedValues.
 //
-// It works in the lower halves of the caller's lines and leaves the upper halves alone: there it keeps
-// where each line's value begins in the table, and there it puts the rank of the value at the end.
+// It works in the lower halves of the caller's lines and leaves the upper halves alone (MartLine): there
+// it keeps where each line's value begins in the table, and there it puts the rank of the value at the end.
 class ColumnRanking {
 public:
     // Values are ordered as if `ending` followed each. Room is made for so many lines.

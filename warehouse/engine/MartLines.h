@@ -18,7 +18,9 @@ namespace warehouse {
 
 // The lines of a mart: each is column B of a row, the delimiter and column A. A line is held as the numbers
 // of its two values, which compare as the lines' texts do, so that neither the sort nor the export compares
-// any text; the text is spelled out where a line is read or saved.
+// any text; the text is spelled out where a line is read or saved. It is built in two passes over the
+// lines: one reads the rows and ranks the B values, the other ranks the A values (ColumnRanking); MartLine
+// says what a line holds meanwhile.
 class MartLines {
 public:
     // So many empty lines, which take no room.

@@ -171,8 +171,8 @@ private:
             [&](size_t at) { mValues.PrefetchBytes(mBlock[at]); }, [&](size_t at) { WriteLine(mBlock[at]); });
     }
 
-    // Counts the partners and writes them by looking at every value, which takes no longer than sorting
-    // them would for a head of so many.
+    // Counting sort: counts the partners and writes them by looking at every value, which takes no longer
+    // than sorting them would for a head of so many.
     void WriteDense(ValueId head, std::span<const ValueId> partners) {
         mTally.resize(mValues.Count());
         for (const ValueId partner : partners)

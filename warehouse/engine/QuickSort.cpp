@@ -24,6 +24,7 @@ constexpr int LevelsPerDoubling = 4;
 // Lines that the partition looks at together.
 constexpr int Block = 32;
 
+// Quicksort on the middle line, falling back to heapsort where the order defeats that pivot (introsort).
 template <typename Line>
 struct QuickSort {
     EngineContext& Context;
@@ -62,6 +63,7 @@ struct QuickSort {
             Sort(i, high, levelsLeft - 1);
     }
 
+    // Block partitioning (BlockQuicksort, Edelkamp and Weiss).
     // Makes the swaps of the partition's loop, looking at a block of lines at a time: in their turn, the
     // lines from the left that are not below the pivot pair off with those from the right that are not
     // above it, as the loop pairs them. A block is looked at without a branch for each line, of which the
