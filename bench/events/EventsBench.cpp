@@ -9,7 +9,7 @@
 #include "bench/support/Bench.h"
 #include "events/window/frmEventZolvance.h"
 #include "platform/base/Text.h"
-#include "platform/qt/Raster.h"
+#include "platform/qt/Layer.h"
 
 namespace events {
 namespace {

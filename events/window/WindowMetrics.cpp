@@ -5,7 +5,9 @@
 #include "platform/base/Numbers.h"
 #include "platform/qt/Twips.h"
 
-// The main window's settings, and its layout, which unlike the frame's keeps the splits inside the window.
+// The main window's settings, and its layout, which unlike the frame's keeps the panes inside the window.
+// The splits stay where the user put them: a window too small for them lays its panes out as near to them
+// as it can, and they come back when the window does.
 namespace events {
 
 using namespace platform;
@@ -25,18 +27,28 @@ int Clamped(int split, double most) {
     return std::max(std::min(split, static_cast<int>(most)), LeastSplit);
 }
 
+// Lays the frame out with the split kept inside `most`, and leaves the split as it was.
+template <typename Layout>
+void WithSplitInside(int& split, double most, Layout layout) {
+    split = std::max(split, LeastSplit);
+    const int chosen = split;
+    split = Clamped(chosen, most);
+    layout();
+    split = chosen;
+}
+
 } // namespace
 
 void frmEventZolvance::RestoreWindowMetrics(kit::WindowState defaultState) {
     const Settings metrics = Section(mOptions.MetricsSection);
-    kit::RestorePlacement(this, metrics, defaultState);
     const auto split = [&](std::string_view key, int fallback) {
         const std::optional<std::string> stored = metrics.Read(key);
         return stored ? TryWhole<std::int32_t>(*stored).value_or(0) : fallback;
     };
     const kit::Splits& defaults = mOptions.DefaultSplits;
-    mStoredSplits = {split("VertSplitUpper", defaults.Upper), split("VertSplitLower", defaults.Lower),
-                     split("HorzSplit", defaults.Horizontal)};
+    VertSplit = {split("VertSplitUpper", defaults.Upper), split("VertSplitLower", defaults.Lower)};
+    HorzSplit = split("HorzSplit", defaults.Horizontal);
+    kit::RestorePlacement(this, metrics, defaultState);
     ComponentColor = RestoreColors(Section("Colors"));
     ApplyColors();
 }
@@ -49,25 +61,15 @@ void frmEventZolvance::SaveWindowMetrics() {
 void frmEventZolvance::LayoutBands() {
     if (isMinimized())
         return;
-    // A window that comes back maximised is first laid out at its normal size, which must not cut the splits.
-    if (mStoredSplits) {
-        VertSplit = {mStoredSplits->Upper, mStoredSplits->Lower};
-        HorzSplit = mStoredSplits->Horizontal;
-    }
-    HorzSplit = Clamped(HorzSplit, InnerHeight(this) - mOptions.Bar.Height - LeastLowerBand);
-    MainFrame::LayoutBands();
+    WithSplitInside(HorzSplit, InnerHeight(this) - mOptions.Bar.Height - LeastLowerBand,
+                    [this] { MainFrame::LayoutBands(); });
     LayoutPanes(Upper);
     LayoutPanes(Lower);
 }
 
 void frmEventZolvance::LayoutPanes(int band) {
-    VertSplit.at(band) = Clamped(VertSplit.at(band), InnerWidth(this) - LeastRightPane);
-    MainFrame::LayoutPanes(band);
-}
-
-void frmEventZolvance::paintEvent(QPaintEvent* event) {
-    mStoredSplits.reset();
-    MainFrame::paintEvent(event);
+    WithSplitInside(VertSplit.at(band), InnerWidth(this) - LeastRightPane,
+                    [this, band] { MainFrame::LayoutPanes(band); });
 }
 
 } // namespace events

@@ -59,7 +59,6 @@ private:
     void SaveWindowMetrics() override;
     void LayoutBands() override;
     void LayoutPanes(int band) override;
-    void paintEvent(QPaintEvent* event) override;
 
     clsFunctionality moFunc;
     clsSpace& mSpace;
@@ -77,7 +76,6 @@ private:
     PropertyRows mProperties;
     std::unique_ptr<frmRemarks> mRemarks;
     Snapshot mListedAtoms;
-    std::optional<kit::Splits> mStoredSplits; // until the window is on the screen
     platform::Subscriptions mSubscriptions;
 };
 

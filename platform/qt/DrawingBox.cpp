@@ -14,7 +14,7 @@
 #include "platform/base/Error.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Encoding.h"
-#include "platform/qt/Raster.h"
+#include "platform/qt/Layer.h"
 #include "platform/qt/Twips.h"
 
 namespace platform {
@@ -35,36 +35,10 @@ double OnGrid(double pixels, double width) {
     return std::floor(pixels - width / 2 + 0.5) + width / 2;
 }
 
-// Cuts the line to the part that lies in the area (Liang and Barsky); false when none does.
-bool ClipLine(QPointF& from, QPointF& to, const QRectF& area) {
-    const QPointF delta = to - from;
-    double enter = 0;
-    double leave = 1;
-    const auto within = [&](double towards, double room) {
-        if (towards == 0)
-            return room >= 0;
-        const double share = room / towards;
-        if (towards < 0)
-            enter = std::max(enter, share);
-        else
-            leave = std::min(leave, share);
-        return enter <= leave;
-    };
-    if (!within(-delta.x(), from.x() - area.left()) || !within(delta.x(), area.right() - from.x()) ||
-        !within(-delta.y(), from.y() - area.top()) || !within(delta.y(), area.bottom() - from.y()))
-        return false;
-    const QPointF start = from;
-    if (leave < 1)
-        to = start + delta * leave;
-    if (enter > 0)
-        from = start + delta * enter;
-    return true;
-}
-
 } // namespace
 
 // Shapes are placed in the image's own pixels, on a grid that puts a level or upright line through the
-// scale's origin on whole pixels, and are cut to the image whatever their coordinates.
+// scale's origin on whole pixels, whatever their coordinates.
 struct DrawingBox::Grid {
     Grid(const QImage& image, const Scale& scale, Point pixelsPerUnit, const QFont& font)
         : Scaling(image.devicePixelRatio()),
@@ -72,8 +46,6 @@ struct DrawingBox::Grid {
           PerUnit(pixelsPerUnit.X * Scaling, pixelsPerUnit.Y * Scaling),
           Origin(OnGrid(-scale.TopLeft.X * PerUnit.x(), Width),
                  OnGrid(-scale.TopLeft.Y * PerUnit.y(), Width)),
-          Image(QPointF(), QSizeF(image.size())),
-          Reach(Image.adjusted(-2 * Width, -2 * Width, 2 * Width, 2 * Width)),
           Metrics(font) {
         for (size_t letter = 0; letter < Advances.size(); ++letter)
             Advances[letter] = Metrics.horizontalAdvance(QChar(static_cast<char16_t>(letter)));
@@ -87,8 +59,6 @@ struct DrawingBox::Grid {
     double Width; // of a line, in whole pixels
     QPointF PerUnit;
     QPointF Origin;
-    QRectF Image;
-    QRectF Reach; // what a shape must touch to show
     QFontMetricsF Metrics;
     std::array<double, 128> Advances{}; // of each plain letter
 
@@ -229,7 +199,7 @@ void DrawingBox::Paint(QPainter& painter, Layer& layer, const Grid& grid, const 
             from.rx() = to.rx() = OnGrid((from.x() + to.x()) / 2, width);
         const QRectF area(QPointF(std::min(from.x(), to.x()) - width, std::min(from.y(), to.y()) - width),
                           QPointF(std::max(from.x(), to.x()) + width, std::max(from.y(), to.y()) + width));
-        if (!layer.IsCovered(area) && ClipLine(from, to, grid.Reach))
+        if (!layer.IsCovered(area))
             layer.StrokeLine(from, to, width, ink);
     } else {
         const double radius = shape.Extent.X * grid.PerUnit.x();

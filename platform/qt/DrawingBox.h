@@ -3,8 +3,8 @@
 #include <QImage>
 
 #include "platform/base/Surface.h"
+#include "platform/qt/Layer.h"
 #include "platform/qt/Panel.h"
-#include "platform/qt/Raster.h"
 #include "platform/qt/Shapes.h"
 
 namespace platform {

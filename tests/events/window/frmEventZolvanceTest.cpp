@@ -192,20 +192,34 @@ TEST_F(MainWindowTest, ColoursShowWhenTheyShouldAndLastIntoTheNextStart) {
     EXPECT_EQ(Get("lstAtoms")->palette().color(QPalette::Text), QColor(Qt::red));
 }
 
-TEST_F(MainWindowTest, SplitsAreKeptInsideTheWindowAndStayWhereItPushedThem) {
+TEST_F(MainWindowTest, SplitsAreKeptInsideTheWindowAndComeBackWithIt) {
     metrics.Write("VertSplitLower", "wide");
     metrics.Write("VertSplitUpper", "6000");
     Start();
-    EXPECT_EQ(Get("picHorz(0)")->height(), (5000 - 60) / 15);
-    EXPECT_EQ(Get("picLeft(0)")->width(), (6000 - 60) / 15);
+    const auto expectSplits = [&](int horizontal, int upper) {
+        const auto pixels = [](int split) { return qRound((split - 60) / 15.0); };
+        EXPECT_EQ(Get("picHorz(0)")->height(), pixels(horizontal));
+        EXPECT_EQ(Get("picLeft(0)")->width(), pixels(upper));
+        EXPECT_EQ(Get("picLeft(1)")->width(), pixels(400));
+    };
+    expectSplits(5000, 6000);
     EXPECT_FALSE(Get("txtProperty(0)")->geometry().intersects(Get("lblPropertyCaption(0)")->geometry()));
-    for (const QSize size : {QSize(300, 80), QSize(600, 500)}) {
+    const QSize drawing = Get("picZolvance")->size();
+    const QSize normal = window->size();
+    window->resize(300, 80);
+    QApplication::processEvents();
+    expectSplits(400, 300 * 15 - 800);
+    for (const QSize size : {QSize(1, 1), QSize(600, 500)}) {
         window->resize(size);
         QApplication::processEvents();
     }
+    expectSplits(5000, 6000);
+    window->resize(normal);
+    QApplication::processEvents();
+    EXPECT_EQ(Get("picZolvance")->size(), drawing);
     window->close();
-    EXPECT_EQ(metrics.Read("HorzSplit"), "400");
-    EXPECT_EQ(metrics.Read("VertSplitUpper"), "3700");
+    EXPECT_EQ(metrics.Read("HorzSplit"), "5000");
+    EXPECT_EQ(metrics.Read("VertSplitUpper"), "6000");
     EXPECT_EQ(metrics.Read("VertSplitLower"), "400");
 }
 

@@ -22,9 +22,9 @@
 #include "platform/qt/Controls.h"
 #include "platform/qt/DrawingBox.h"
 #include "platform/qt/Encoding.h"
+#include "platform/qt/Layer.h"
 #include "platform/qt/Program.h"
 #include "platform/qt/QtHost.h"
-#include "platform/qt/Raster.h"
 #include "platform/qt/Refresher.h"
 #include "platform/qt/TextPane.h"
 #include "tests/support/TempFolder.h"
@@ -194,6 +194,14 @@ TEST(DrawingBox, CutsWhatLeavesTheBoxInsteadOfDroppingIt) {
     EXPECT_EQ(image.pixelColor(100, 40), green) << "the top of a huge circle";
     EXPECT_EQ(image.pixelColor(100, 42), white);
     EXPECT_EQ(image.pixelColor(100, 70), white) << "no line of infinite length";
+
+    DrawingBox narrow;
+    SetColors(&narrow, Rgb(255, 255, 255));
+    narrow.resize(1, 700);
+    narrow.SetScale({{-2500, -2500}, Point{5000, 5000}});
+    narrow.Line({10, -1e154}, {20, 1e308}, Rgb(0, 0, 255));
+    for (int y = 0; y < 700; ++y)
+        ASSERT_EQ(narrow.Image().pixelColor(0, y), QColor(Qt::blue)) << "ends of unlike size, at " << y;
 }
 
 TEST(DrawingBox, WhatIsDrawnLastShowsHoweverManyShapesCameBefore) {
@@ -224,7 +232,7 @@ TEST(DrawingBox, WhatIsDrawnLastShowsHoweverManyShapesCameBefore) {
     EXPECT_EQ(box.Image().pixelColor(50, 50), QColor(Qt::white));
 }
 
-TEST(Raster, LooksLikeThePaintersShapesAndStaysInsideTheImage) {
+TEST(Layer, LooksLikeThePaintersShapesAndStaysInsideTheImage) {
     // Each pair is a line's two ends, and an ellipse's centre and radii.
     const std::pair<QPointF, QPointF> cases[] = {
         {{20.5, 15.5}, {9.5, 8.3}}, {{3.5, 30.5}, {3.5, 3.5}}, {{58, 39}, {6.2, 6.2}},
@@ -270,7 +278,7 @@ TEST(Raster, LooksLikeThePaintersShapesAndStaysInsideTheImage) {
     }
 }
 
-TEST(Raster, AShapeGoesUnderWhatIsDrawnAndNothingUnderWhatIsCovered) {
+TEST(Layer, AShapeGoesUnderWhatIsDrawnAndNothingUnderWhatIsCovered) {
     Layer layer({40, 40});
     EXPECT_FALSE(layer.IsCovered({8, 8, 16, 16}));
     layer.FillEllipse({20, 20}, {18, 18}, qRgb(255, 0, 0));
@@ -281,6 +289,62 @@ TEST(Raster, AShapeGoesUnderWhatIsDrawnAndNothingUnderWhatIsCovered) {
     EXPECT_EQ(layer.Image().pixel(20, 20), qRgb(255, 0, 0));
     EXPECT_EQ(layer.Image().pixel(0, 20), qRgb(0, 0, 255)) << "where the disc leaves room";
     EXPECT_EQ(layer.Image().pixel(0, 0), qRgba(0, 0, 0, 0));
+}
+
+TEST(Layer, CountsTheTilesAtItsEdgesAsCoveredInAnImageOfAnySize) {
+    for (const QSize size : {QSize(40, 4), QSize(3, 5), QSize(41, 43), QSize(1, 1), QSize(64, 64)}) {
+        SCOPED_TRACE(size.width() * 100 + size.height());
+        const QRectF whole({0, 0}, QSizeF(size));
+        Layer drawn(size);
+        EXPECT_FALSE(drawn.IsCovered(whole));
+        drawn.FillEllipse({size.width() / 2.0, size.height() / 2.0}, {200, 200}, qRgb(255, 0, 0));
+        EXPECT_TRUE(drawn.IsCovered(whole)) << "drawn by the layer";
+
+        Layer painted(size);
+        QPainter(&painted.Image()).fillRect(whole, Qt::blue);
+        painted.Recount(whole);
+        EXPECT_TRUE(painted.IsCovered(whole)) << "drawn by a painter";
+        painted.Image().setPixel(size.width() - 1, size.height() - 1, 0);
+        painted.Recount(whole);
+        EXPECT_FALSE(painted.IsCovered(whole)) << "but for the last pixel";
+    }
+}
+
+TEST(Layer, CutsALineExactlyAtTheEdgeHoweverFarItsEndsLie) {
+    const QRgb ink = qRgb(0, 0, 255);
+    const auto expectColumn = [&](Layer& layer, int x) {
+        for (int y = 0; y < layer.Image().height(); ++y)
+            ASSERT_EQ(layer.Image().pixel(x, y), ink) << y;
+    };
+    Layer upright({3, 700});
+    upright.StrokeLine({1.5, -1e154}, {1.5, 1e308}, 1, ink);
+    expectColumn(upright, 1);
+    Layer slanted({3, 700});
+    slanted.StrokeLine({0.5, -1.7e308}, {2.5, 1.7e308}, 1, ink);
+    expectColumn(slanted, 1);
+    EXPECT_EQ(qAlpha(slanted.Image().pixel(0, 350)), 0);
+
+    // From corner to corner of the image, with one end in it and the other ten thousand times as far out.
+    Layer diagonal({100, 100});
+    diagonal.StrokeLine({0.5, 0.5}, {1e6, 1e6}, 1, ink);
+    diagonal.StrokeLine({-1e7, -1e7}, {1e154, 1e154}, 1, ink);
+    for (const int at : {0, 37, 99})
+        EXPECT_EQ(diagonal.Image().pixel(at, at), ink) << at;
+    EXPECT_EQ(qAlpha(diagonal.Image().pixel(10, 50)), 0);
+}
+
+TEST(Layer, AnOutlineOfNoHeightOrWidthIsALineOrADot) {
+    const QRgb ink = qRgb(0, 255, 0);
+    Layer layer({20, 20});
+    layer.StrokeEllipse({5, 5}, {0, 0}, 2, ink);
+    layer.StrokeEllipse({10, 15}, {6, 0}, 2, ink);
+    layer.StrokeEllipse({15, 5}, {0, 3}, 2, ink);
+    EXPECT_EQ(layer.Image().pixel(5, 5), ink) << "a dot";
+    EXPECT_EQ(qAlpha(layer.Image().pixel(5, 8)), 0);
+    for (const QPoint at : {QPoint(5, 15), QPoint(14, 15), QPoint(15, 3), QPoint(15, 7)})
+        EXPECT_EQ(layer.Image().pixel(at), ink) << at.x() << ',' << at.y();
+    EXPECT_EQ(qAlpha(layer.Image().pixel(10, 12)), 0);
+    EXPECT_EQ(qAlpha(layer.Image().pixel(15, 10)), 0);
 }
 
 TEST(Refresher, WaitsWhileHiddenAndCatchesUpAfterABurst) {

@@ -12,10 +12,12 @@
 namespace platform {
 
 // An image that shapes are drawn under, the front one first: ink goes only where the image is not yet
-// opaque, so that a shape behind a covered area costs almost nothing, however many thousand there are. The
-// two antialiased shapes that a drawing has by the ten thousand are written straight into it, because a
+// opaque, so that a shape behind a covered area costs almost nothing, however many thousand there are.
+// Front-to-back compositing (the "under" operator), with occlusion culling by counts of opaque pixels in a
+// grid of tiles and a coarser grid of blocks of tiles.
+// The two antialiased shapes that a drawing has by the ten thousand are written straight into it, because a
 // painter takes several times as long over each; a painter may draw under it too. Lengths are its own
-// pixels and positive; what lies outside the image is left out, however far.
+// pixels and not negative; what lies outside the image is left out, however far.
 class Layer {
 public:
     // Premultiplied and transparent.
@@ -29,9 +31,11 @@ public:
     // Takes note of what a painter has drawn in the area.
     void Recount(const QRectF& area);
 
+    // One of no area draws nothing.
     void FillEllipse(QPointF centre, QPointF radii, QRgb ink);
 
-    // The outline of an ellipse, `width` wide on either side of its radii together.
+    // The outline of an ellipse, `width` wide on either side of its radii together. With a radius of 0 it is
+    // the line across the other, or a dot.
     void StrokeEllipse(QPointF centre, QPointF radii, double width, QRgb ink);
 
     // The line reaches half its width beyond either end, so one of length 0 is a dot.
@@ -49,19 +53,19 @@ private:
     };
     std::optional<Tiles> TilesOf(const QRectF& area) const;
 
+    // A tile is 8 by 8 pixels, a block 4 by 4 tiles; those at the right and bottom edges may be smaller.
     static constexpr int TileShift = 3;
-    static constexpr unsigned short TilePixels = 64;
+    static constexpr int TileSide = 1 << TileShift;
     static constexpr int BlockShift = 2;
-    static constexpr unsigned short BlockTiles = 16;
 
     QImage mImage;
     QRgb* mPixels;
     size_t mTileColumns;
-    std::vector<unsigned short> mOpaque; // pixels of each tile of 8 by 8
+    std::vector<unsigned short> mShowing; // pixels of each tile that are not yet opaque
     size_t mBlockColumns;
-    std::vector<unsigned short> mWhole; // opaque tiles of each block of 4 by 4 tiles
+    std::vector<unsigned short> mOpenTiles; // tiles of each block that are not yet opaque throughout
 
-    void CountTile(size_t tile, unsigned short opaque);
+    void SetShowing(size_t tile, unsigned short showing);
 };
 
 inline std::optional<Layer::Tiles> Layer::TilesOf(const QRectF& area) const {
@@ -76,16 +80,15 @@ inline std::optional<Layer::Tiles> Layer::TilesOf(const QRectF& area) const {
                  tile(area.bottom(), height)};
 }
 
-// Only whole tiles count; those at the right and bottom edges may never be whole.
 inline bool Layer::IsCovered(const QRectF& area) const {
     const std::optional<Tiles> tiles = TilesOf(area);
     if (!tiles)
         return true;
     const auto blocksWhole = [&] {
         for (int row = tiles->Top >> BlockShift; row <= tiles->Bottom >> BlockShift; ++row) {
-            const unsigned short* block = mWhole.data() + static_cast<size_t>(row) * mBlockColumns;
+            const unsigned short* block = mOpenTiles.data() + static_cast<size_t>(row) * mBlockColumns;
             for (int column = tiles->Left >> BlockShift; column <= tiles->Right >> BlockShift; ++column) {
-                if (block[column] < BlockTiles)
+                if (block[column] != 0)
                     return false;
             }
         }
@@ -94,9 +97,9 @@ inline bool Layer::IsCovered(const QRectF& area) const {
     if (blocksWhole())
         return true;
     for (int row = tiles->Top; row <= tiles->Bottom; ++row) {
-        const unsigned short* tile = mOpaque.data() + static_cast<size_t>(row) * mTileColumns;
+        const unsigned short* tile = mShowing.data() + static_cast<size_t>(row) * mTileColumns;
         for (int column = tiles->Left; column <= tiles->Right; ++column) {
-            if (tile[column] < TilePixels)
+            if (tile[column] != 0)
                 return false;
         }
     }
