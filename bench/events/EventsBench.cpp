@@ -21,6 +21,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int LinksPerMember = 10;
 
+// Pixels, fewer than a tile of the layer has.
+constexpr int LowBox = 4;
+
 // The two sides of a ratio take turns, so that a busy spell of the machine does not fall on one alone.
 constexpr int Rounds = 4;
 
@@ -178,6 +181,21 @@ void MeasureLargeTopic() {
     const double redraw = Seconds(show);
     bench::Report({"Show Topic of 200,000 atoms", redraw}, {"their extraction", extraction}, "s", 3);
     bench::Report({"Show Topic of 200,000 atoms", redraw}, {"a second", 1}, "s", 1);
+
+    // A box lower than the layer's tiles, as after the splitter is dragged up.
+    const QSize full = drawing->size();
+    int lowHeight = LowBox;
+    drawing->resize(full.width(), lowHeight);
+    const double low = Seconds(show);
+    const double lowResize = Seconds([&] {
+        lowHeight = lowHeight == LowBox ? LowBox + 1 : LowBox;
+        drawing->resize(full.width(), lowHeight);
+        drawing->repaint();
+    });
+    drawing->resize(full);
+    bench::Report({Concat("Show Topic of 200,000 atoms, ", LowBox, " pixels high"), low}, {"a second", 1},
+                  "s", 1);
+    bench::Report({"A resize of it, still that low", lowResize}, {"a second", 1}, "s", 1);
     bench::Report({"Peak memory of the window showing them", windowPeak}, {"the engine alone", enginePeak},
                   "MB", 2);
     bench::Report({"Longest wait for Escape among them", EscapeSeconds(*window, redraw)},
@@ -213,43 +231,61 @@ std::vector<PixelShape> TopicSpaceShapes(int atoms, QSize size) {
     return shapes;
 }
 
-// As the drawing box paints: the front shape first, none that is covered already.
-QImage HandPainted(const std::vector<PixelShape>& shapes, QSize size) {
-    Layer layer(size);
+QRectF AreaOf(const PixelShape& shape) {
+    return shape.IsLine ? QRectF(shape.At, shape.Extent).normalized().adjusted(-1, -1, 1, 1)
+                        : QRectF(shape.At - shape.Extent, shape.At + shape.Extent);
+}
+
+// As the drawing box paints: the front shape first, none that is covered already. `paint` draws one shape
+// under those before it.
+template <typename Paint>
+void FrontFirst(Layer& layer, const std::vector<PixelShape>& shapes, Paint paint) {
     for (size_t index = shapes.size(); index-- > 0;) {
-        const PixelShape& shape = shapes[index];
-        const QRectF area = shape.IsLine ? QRectF(shape.At, shape.Extent).normalized().adjusted(-1, -1, 1, 1)
-                                         : QRectF(shape.At - shape.Extent, shape.At + shape.Extent);
-        if (layer.IsCovered(area))
-            continue;
-        if (shape.IsLine)
-            layer.StrokeLine(shape.At, shape.Extent, 1, shape.Ink);
-        else
-            layer.FillEllipse(shape.At, shape.Extent + QPointF(0.5, 0.5), shape.Ink);
+        const QRectF area = AreaOf(shapes[index]);
+        if (!layer.IsCovered(area))
+            paint(shapes[index], area);
     }
-    QImage image(size, QImage::Format_RGB32);
+}
+
+QImage OnGray(Layer& layer) {
+    QImage image(layer.Image().size(), QImage::Format_RGB32);
     image.fill(Qt::gray);
     QPainter(&image).drawImage(0, 0, layer.Image());
     return image;
 }
 
-// As a painter is used: every shape in its order, over what is there.
+QImage HandPainted(const std::vector<PixelShape>& shapes, QSize size) {
+    Layer layer(size);
+    FrontFirst(layer, shapes, [&](const PixelShape& shape, const QRectF&) {
+        if (shape.IsLine)
+            layer.StrokeLine(shape.At, shape.Extent, 1, shape.Ink);
+        else
+            layer.FillEllipse(shape.At, shape.Extent + QPointF(0.5, 0.5), shape.Ink);
+    });
+    return OnGray(layer);
+}
+
+// The same culling for a painter, which draws under the layer and has the layer count what it drew.
 QImage PainterPainted(const std::vector<PixelShape>& shapes, QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::gray);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (const PixelShape& shape : shapes) {
-        if (shape.IsLine) {
-            painter.setPen(QColor(shape.Ink));
-            painter.drawLine(shape.At, shape.Extent);
-        } else {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(shape.Ink));
-            painter.drawEllipse(shape.At, shape.Extent.x() + 0.5, shape.Extent.y() + 0.5);
-        }
+    Layer layer(size);
+    {
+        QPainter painter(&layer.Image());
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+        FrontFirst(layer, shapes, [&](const PixelShape& shape, const QRectF& area) {
+            if (shape.IsLine) {
+                painter.setPen(QColor(shape.Ink));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawLine(shape.At, shape.Extent);
+            } else {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(QColor(shape.Ink));
+                painter.drawEllipse(shape.At, shape.Extent.x() + 0.5, shape.Extent.y() + 0.5);
+            }
+            layer.Recount(area.adjusted(-1, -1, 1, 1));
+        });
     }
-    return image;
+    return OnGray(layer);
 }
 
 double ShareUnlike(const QImage& ours, const QImage& theirs) {
@@ -266,7 +302,7 @@ double ShareUnlike(const QImage& ours, const QImage& theirs) {
     return unlike / static_cast<double>(ours.width() * ours.height());
 }
 
-// The hand-written shapes beside the painter's, on a full topic space and on a sparse one.
+// The hand-written shapes beside the painter's, both front first, on a full topic space and on a sparse one.
 void MeasureRasterizers() {
     const QSize size(420, 310);
     for (const auto& [atoms, count] : {std::pair(200'000, "200,000"), std::pair(2'000, "2,000")}) {
@@ -277,8 +313,8 @@ void MeasureRasterizers() {
         const double painter = Seconds([&] { theirs = PainterPainted(shapes, size); });
         // Their edges differ a little, which tells on a tenth of the pixels of so many thin lines.
         Require(ShareUnlike(ours, theirs) < 0.15, "alike pictures from both");
-        bench::Report({Concat("Paint ", count, " atoms by hand"), hand}, {"with QPainter", painter}, "s",
-                      0.5);
+        bench::Report({Concat("Paint ", count, " atoms by hand"), hand},
+                      {"with QPainter, culled alike", painter}, "s", 0.5);
     }
 }
 

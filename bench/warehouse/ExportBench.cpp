@@ -1,9 +1,14 @@
 #include <algorithm>
+#include <chrono>
 #include <dlfcn.h>
+#include <filesystem>
 #include <limits>
+
+#include <QProcess>
 
 #include "bench/support/Bench.h"
 #include "platform/base/Text.h"
+#include "platform/qt/Encoding.h"
 #include "warehouse/window/frmDUVRANWH.h"
 
 namespace {
@@ -18,6 +23,17 @@ constexpr size_t FreshWords = 25'000;
 
 // Exports with their saves flushed and without, taken in turns.
 constexpr int FlushTurns = 4;
+
+// Programs started afresh for their first run, of which the middle one counts: what a user meets, not the
+// luckiest.
+constexpr int FreshStarts = 5;
+
+// The bench started again to measure a program's first run: this flag and the folder whose table it uses.
+constexpr const char* FirstRunFlag = "--first-run";
+// A first run may take half as long again as the next, and the whole of it a little more than the warm
+// program's share of the peer.
+constexpr double FirstRunMost = 1.5;
+constexpr double FreshMost = 0.3;
 
 // A table of many distinct values: names drawn at random into groups of some two or three rows.
 constexpr size_t RecordRows = 4'000'000;
@@ -99,6 +115,50 @@ Table ManyValuesTable() {
             "sed 1d Data/Datawh.txt | tr -d '\\r' | mawk -F '\\t' '{ print $3 \"\\t\" $2 }'"};
 }
 
+// The seconds that a program just started takes over its start on the table and its first Pull + Export.
+struct FirstRun {
+    double Start = 0;
+    double PullExport = 0;
+};
+
+// In the program started again for it: the table of `tableFolder` in a data folder of its own, as the
+// user's program meets it after the table was written.
+void RunFirstTime(const std::string& tableFolder) {
+    const support::TempFolder folder;
+    bench::Host host(folder);
+    std::filesystem::create_hard_link(tableFolder + "/Data/Datawh.txt", folder.Path("Data/Datawh.txt"));
+    std::filesystem::copy_file(tableFolder + "/Conjecture.txt", folder.Path("Data/Conjecture.txt"));
+    const auto since = [](auto start) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const auto started = std::chrono::steady_clock::now();
+    warehouse::frmDUVRANWH window(host);
+    window.Start();
+    const double start = since(started);
+    const auto pulled = std::chrono::steady_clock::now();
+    for (const char* line : {"Pull", "Export"})
+        window.ProcessCommand(line);
+    QApplication::processEvents();
+    std::printf("%.6f %.6f\n", start, since(pulled));
+}
+
+FirstRun FreshRuns(const support::TempFolder& tableFolder) {
+    std::vector<FirstRun> runs;
+    for (int run = 0; run < FreshStarts; ++run) {
+        QProcess program;
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(QCoreApplication::applicationFilePath(), {FirstRunFlag, ToQString(tableFolder.Path())});
+        bench::Require(program.waitForFinished(-1) && program.exitCode() == 0, "a first run to succeed");
+        const QStringList figures = QString::fromUtf8(program.readAllStandardOutput()).split(' ');
+        bench::Require(figures.size() == 2, "the first run's two figures");
+        runs.push_back({figures[0].toDouble(), figures[1].toDouble()});
+    }
+    const auto middle = runs.begin() + FreshStarts / 2;
+    std::ranges::nth_element(runs, middle, {},
+                             [](const FirstRun& run) { return run.Start + run.PullExport; });
+    return *middle;
+}
+
 void MeasureExport(const Table& table) {
     const support::TempFolder folder;
     bench::Host host(folder);
@@ -139,11 +199,26 @@ void MeasureExport(const Table& table) {
                   {"no save flushed", unflushedSeconds}, "s", 1.1);
     bench::Report({"Memory that it takes beyond the idle program", megabytes},
                   {"the table file", static_cast<double>(table.Text.size()) / 1e6}, "MB", 3);
+
+    // What the user meets: a program just started, whose memory is all fresh.
+    folder.Write("Conjecture.txt", table.Conjecture);
+    const FirstRun first = FreshRuns(folder);
+    const double warm = bench::Seconds([&] {
+        for (const char* line : {"Pull", "Export"})
+            window.ProcessCommand(line);
+        QApplication::processEvents();
+    });
+    bench::Report({"Pull + Export, the first in a program just started", first.PullExport},
+                  {"the same, run again", warm}, "s", FirstRunMost);
+    bench::Report({"Its start on the table, then Pull + Export", first.Start + first.PullExport},
+                  {"sort -u, awk, sort", peerSeconds}, "s", FreshMost);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == FirstRunFlag)
+        return bench::Run(argc, argv, [&] { RunFirstTime(argv[2]); });
     return bench::Run(argc, argv, [] {
         MeasureExport(NeighbourhoodTable());
         MeasureExport(ManyValuesTable());
