@@ -97,8 +97,11 @@ platform::LargeVector<ValueId> OrderOf(const EngineContext& context, size_t coun
         const std::uint64_t start = platform::FirstBytes(textOf(id), ending);
         entries[id] = {static_cast<std::uint32_t>(start >> 32), static_cast<std::uint32_t>(start), id};
     }
+    // Counted here rather than by Step, so that the count stays in a register.
+    size_t comparisons = 0;
     const auto before = [&](const Entry& a, const Entry& b) {
-        context.Step();
+        if (++comparisons % EngineContext::StepsPerAsk == 0)
+            context.RunMessages();
         if (a.High != b.High || a.Low != b.Low)
             return std::pair(a.High, a.Low) < std::pair(b.High, b.Low);
         return CompareJoined(textOf(a.Id), ending, textOf(b.Id), ending) < 0;

@@ -238,14 +238,18 @@ void PairList::AddGroup(size_t group) {
     if (count > std::numeric_limits<int>::max())
         throw Error::Overflow();
     mCount = static_cast<int>(count);
-    for (size_t at = 0; at + 1 < members.size(); ++at)
-        mPairsOf[members[at]] += static_cast<std::uint32_t>(members.size() - 1 - at);
+    // Each member but the last heads the pairs of those after it. The counts are scattered, and the
+    // members of all groups lie in one block, so the counts of the groups to come are fetched ahead too.
+    const std::span<const ValueId> all = mGroups.Members();
+    const auto first = static_cast<size_t>(members.data() - all.data());
+    const size_t end = first + members.size();
+    ForEachAhead(
+        first, end, all.size(), [&](size_t at) { Prefetch(&mPairsOf[all[at]]); },
+        [&](size_t at) {
+            if (at + 1 < end)
+                mPairsOf[all[at]] += static_cast<std::uint32_t>(end - 1 - at);
+        });
     mGroupsAdded = group + 1;
-}
-
-void PairList::PrefetchCounts(size_t group) const {
-    for (const ValueId value : mGroups.Members(group))
-        Prefetch(&mPairsOf[value]);
 }
 
 void PairList::WriteSorted(EngineContext& context, FileWriter& file) const {

@@ -15,8 +15,10 @@ inline constexpr std::string_view PairDelimiter = "**";
 
 // The pairs of an export: each value of a group, its head, with every later one, its partners. They
 // outnumber the mart's lines by far, so they are never spelled out together: the partners of a range of
-// heads are gathered as numbers, sorted and written, then those of the next. The groups must outlive the
-// list.
+// heads are gathered as numbers, sorted and written, then those of the next. The heads come in the order of
+// their texts with the delimiter (OrderOf); a head's partners are sorted as numbers, which is their order
+// as texts, by counting where a head has very many, and as whole lines where heads begin one another. The
+// groups must outlive the list.
 class PairList {
 public:
     explicit PairList(const KeyedRecords& groups) : mGroups(groups), mPairsOf(groups.Values().Count()) {}
@@ -24,9 +26,6 @@ public:
     // Adds the pairs of a group after those added before it, groups in their order. Throws Error when
     // the count of all pairs would pass the largest int, 2^31 - 1, in which it is told.
     void AddGroup(size_t group);
-
-    // Starts fetching the counts that AddGroup of the group changes, which are scattered.
-    void PrefetchCounts(size_t group) const;
 
     int Count() const { return mCount; }
 

@@ -9,9 +9,10 @@ using namespace platform;
 TextRows::TextRows(std::string text, std::string_view delimiter, size_t mostRows)
     : mText(std::move(text)), mDelimiter(delimiter) {
     static_assert(MostRows <= static_cast<size_t>(std::numeric_limits<decltype(mCount)>::max()));
+    const size_t most = std::min(mostRows, MostRows);
     size_t count = 0;
     ForEachRow([&](std::string_view row) {
-        if (count == std::min(mostRows, MostRows))
+        if (count == most)
             throw Error::Overflow();
         if (count++ % RowsPerMark == 0)
             mMarks.push_back(row.data() - mText.data());

@@ -145,16 +145,14 @@ void iFnWhsePairs::SaveLinks(const Run& run, std::span<const std::uint32_t> line
 
 void iFnWhsePairs::Combine(const KeyedRecords& groups, PairList& pairs) const {
     FrequentProgress progress(mContext);
-    ForEachAhead(
-        0, groups.Count(), groups.Count(), [&](size_t group) { pairs.PrefetchCounts(group); },
-        [&](size_t group) {
-            if (groups.Members(group).size() >= 2) {
-                StopIfCancelled();
-                pairs.AddGroup(group);
-            }
-            if (group % GroupsPerProgress == 0)
-                progress.Raise("Combining atom ", group, "...");
-        });
+    for (size_t group = 0; group < groups.Count(); ++group) {
+        if (groups.Members(group).size() >= 2) {
+            StopIfCancelled();
+            pairs.AddGroup(group);
+        }
+        if (group % GroupsPerProgress == 0)
+            progress.Raise("Combining atom ", group, "...");
+    }
 }
 
 bool iFnWhsePairs::SavePairs(const Run& run, const PairList& pairs) {
