@@ -45,8 +45,8 @@ size_t ForEachLine(const EngineContext& context, const TextRows& rows, size_t co
 
 // Where the A value of each line lies, kept in the upper half of the line while B is ranked, so that the
 // table is read once: as its distance from the A value of the line kept before it (24 bits), and its size
-// (8 bits). A value
-// too far from the one before, or too long, is kept whole on the side, and its half holds all ones.
+// (8 bits). A value too far from the one before, or too long, is kept whole on the side, and its half holds
+// all ones.
 class PlacesOfA {
 public:
     explicit PlacesOfA(std::string_view table) : mTable(table) {}
