@@ -1,6 +1,5 @@
 #include "platform/qt/QtHost.h"
 
-#include <algorithm>
 #include <array>
 
 #include <QApplication>
@@ -11,7 +10,6 @@
 #include <QProcess>
 #include <QUrl>
 
-#include "platform/base/Clock.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 #include "platform/qt/Encoding.h"
@@ -85,22 +83,13 @@ Answer QtHost::ShowBox(const Box& box) {
     return answers.back();
 }
 
-// A loop that lets messages run asks millions of times a second, far more often than anyone could tell, so
-// they run at most every MillisecondsBetweenRuns. Even the coarse clock would cost such a loop a share of
-// its work if each ask read it, so it is read only every so many asks: twice as many after a read that
-// finds the clock where it was, up to MostAsksPerLook, and every ask again once it has moved on. So a
-// loop of quick steps reads it a few times a tick, and one of slow steps at about every step.
+// A loop that lets messages run asks far more often than anyone could tell, so they run at most every
+// TimeBetweenRuns, as the pace says.
 void QtHost::RunMessages() {
-    if (--mAsksUntilLook > 0)
-        return;
-    const std::uint32_t now = CoarseMillisecondCounter();
-    mAsksPerLook = now == mLastLook ? std::min(2 * mAsksPerLook, MostAsksPerLook) : 1;
-    mAsksUntilLook = mAsksPerLook;
-    mLastLook = now;
-    if (now - mLastRun < MillisecondsBetweenRuns)
+    if (!mPace.Due())
         return;
     QApplication::processEvents();
-    mLastRun = CoarseMillisecondCounter();
+    mPace.Ran();
 }
 
 void QtHost::Beep() {

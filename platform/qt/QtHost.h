@@ -1,8 +1,9 @@
 #pragma once
 
-#include <cstdint>
+#include <chrono>
 
 #include "platform/base/Host.h"
+#include "platform/base/Pace.h"
 
 namespace platform {
 
@@ -21,17 +22,13 @@ public:
     std::string CommandLine() const override { return mCommandLine; }
 
 private:
-    static constexpr std::uint32_t MillisecondsBetweenRuns = 10;
-    static constexpr int MostAsksPerLook = 32;
+    static constexpr std::chrono::milliseconds TimeBetweenRuns{10};
 
     std::string mTitle;
     std::string mProgramFolder;
     std::string mCommandLine;
     Pointer mPointer = Pointer::Default;
-    std::uint32_t mLastRun = 0;  // when messages last ran, by the coarse clock
-    std::uint32_t mLastLook = 0; // when the clock was last read
-    int mAsksPerLook = 1;
-    int mAsksUntilLook = 1;
+    Pace mPace{TimeBetweenRuns};
 };
 
 } // namespace platform

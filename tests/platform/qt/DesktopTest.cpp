@@ -457,11 +457,17 @@ TEST(QtHost, RunsMessagesAtItsPaceHoweverOftenAsked) {
     EXPECT_GE(runs, 5);
     EXPECT_LE(runs, 25);
 
-    const int before = runs;
-    std::this_thread::sleep_for(30ms);
-    for (int ask = 0; ask < 64 && runs == before; ++ask)
+    // The first ask after slow work runs them, however quick the asks before it were: so a drawing made
+    // before it is painted is not painted before a key typed meanwhile is heard.
+    for (int round = 0; round < 3; ++round) {
+        const auto burst = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() < burst + 5ms)
+            host.RunMessages();
+        std::this_thread::sleep_for(30ms);
+        const int before = runs;
         host.RunMessages();
-    EXPECT_GT(runs, before);
+        EXPECT_GT(runs, before) << "round " << round;
+    }
     QApplication::removePostedEvents(qApp);
 }
 
