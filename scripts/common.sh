@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 build_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev
-    libutf8proc-dev unicode-data fonts-liberation)
+    libutf8proc-dev libxxhash-dev unicode-data fonts-liberation)
 screen_packages=(xvfb xauth openbox xdotool)
 
 # install_packages <Debian package>...

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#define XXH_INLINE_ALL // short names gain most from an inline hash
+#include <xxhash.h>
+
 #include "platform/base/Error.h"
 #include "platform/base/Prefetch.h"
 #include "platform/base/Text.h"
@@ -71,26 +74,27 @@ std::optional<NameIndex::Id> NameIndex::Find(std::string_view name, std::uint32_
     return id == Unused ? std::nullopt : std::optional(id);
 }
 
-// FNV-1a, with the high half folded in because the low bits choose the slot. Without regard to case it
-// hashes the folded name, and folds inline as long as the name is ASCII.
+// XXH3, which takes eight bytes and more at a time, with the high half folded in because the low bits choose
+// the slot. Without regard to case it hashes the folded name; most names need no folding, and are hashed as
+// they stand.
 std::uint32_t NameIndex::HashOf(std::string_view name) const {
-    std::uint64_t hash = 0xCBF29CE484222325;
-    const auto add = [&hash](char c) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001B3;
+    const auto hash = [](std::string_view text) {
+        const XXH64_hash_t wide = XXH3_64bits(text.data(), text.size());
+        return static_cast<std::uint32_t>(wide ^ (wide >> 32));
     };
-    if (mLetterCase == LetterCase::Counts) {
-        std::ranges::for_each(name, add);
-    } else {
-        for (size_t at = 0; at < name.size(); ++at) {
-            if (static_cast<unsigned char>(name[at]) >= 0x80) {
-                std::ranges::for_each(FoldCase(name.substr(at)), add);
-                break;
-            }
-            add(ToAsciiLower(name[at]));
-        }
-    }
-    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+    if (mLetterCase == LetterCase::Counts)
+        return hash(name);
+    bool folded = true; // no capital and no byte beyond ASCII; a loop without an early end is vectorised
+    for (const char c : name)
+        folded &= static_cast<unsigned char>(c) < 0x80 && ToAsciiLower(c) == c;
+    if (folded)
+        return hash(name);
+    std::string text(name);
+    const auto ascii =
+        std::ranges::find_if(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    std::transform(text.begin(), ascii, text.begin(), ToAsciiLower);
+    text.replace(ascii, text.end(), FoldCase({ascii, text.end()}));
+    return hash(text);
 }
 
 size_t NameIndex::SlotOf(std::string_view name, std::uint32_t hash) const {
