@@ -1,5 +1,7 @@
 #include "topic/engine/Extraction.h"
 
+#include <array>
+
 #include "platform/base/Files.h"
 #include "topic/engine/clsFunctionality.h"
 
@@ -110,9 +112,13 @@ Extracted Extraction::FromPairs(std::string_view topicName) {
     NameIndex names;
     std::vector<int> degrees;
     size_t position = 0;
+    // In a sorted file every other name is a line's first, mostly the same as two names before, and known.
+    std::array<std::string_view, 2> known;
     ForEachName(pairs->Text(), [&](std::string_view name) {
-        if (!name.empty() && names.Add(name) == degrees.size())
+        std::string_view& twoBefore = known[position % 2];
+        if (!name.empty() && name != twoBefore && names.Add(name) == degrees.size())
             degrees.push_back(static_cast<int>(host.Generator().Next() * FullCircle) + 1);
+        twoBefore = name;
         if (position % NamesBetweenProgress == 0) {
             mEngine.Progress(Concat("Extracting atoms... ", position));
             host.RunMessages();

@@ -48,17 +48,10 @@ int CompareJoined(std::string_view line, std::string_view first, std::string_vie
 
 } // namespace
 
+// One pass over a sorted text, which is read once: its lines are taken as they come. The first line out of
+// order ends that, and the lines that a search reaches are taken instead.
 PairTable::PairTable(std::string text) : mText(std::move(text)) {
-    bool sorted = true;
-    std::string_view previous;
-    ForEachPiece(Trim(mText), CrLf, [&](std::string_view line) {
-        sorted = sorted && previous <= line;
-        previous = line;
-        ++mLineCount;
-    });
-
     std::vector<PairSet::Pair> pairs;
-    pairs.reserve(mLineCount);
     std::string_view lastFirst; // neighbouring lines mostly begin with the same name
     const auto take = [&](std::string_view line) {
         const size_t star = line.find(Star);
@@ -74,10 +67,22 @@ PairTable::PairTable(std::string text) : mText(std::move(text)) {
         pairs.push_back({number, mNames.Add(line.substr(star + PairJoint.size()))});
         lastFirst = first;
     };
-    if (sorted)
-        ForEachPiece(Trim(mText), CrLf, take);
-    else
+
+    bool sorted = true;
+    std::string_view previous;
+    ForEachPiece(Trim(mText), CrLf, [&](std::string_view line) {
+        ++mLineCount;
+        sorted = sorted && previous <= line;
+        if (sorted)
+            take(line);
+        previous = line;
+    });
+    if (!sorted) {
+        pairs.clear();
+        mStarredLines.clear();
+        mNames = NameIndex();
         ForEachFindable(Lines(), {0, static_cast<std::int64_t>(mLineCount) - 1}, take);
+    }
     mPairs = PairSet(mNames.Count(), pairs);
 }
 
