@@ -114,10 +114,22 @@ std::string MapWindows1252(std::string_view text, Choose choose) {
     return mapped;
 }
 
+// What a mapping may make of a letter: any other letter, or only one that is the same without regard to
+// case, which the dotless small i raised to I is not. Windows-1252's pairs always are.
+enum class Letters { MayChange, StayThemselves };
+
+char32_t MapLetter(char32_t code, Mapping mapping, Letters letters) {
+    const char32_t mapped = MapUnicode(code, mapping);
+    if (letters == Letters::StayThemselves &&
+        MapUnicode(mapped, Mapping::Fold) != MapUnicode(code, Mapping::Fold))
+        return code;
+    return mapped;
+}
+
 // The same by the text's own rule. A text counts as UTF-8 until a byte shows otherwise, and is then mapped
 // again as Windows-1252. ASCII goes in runs, which are copied whole and mapped where they stand.
 template <typename Choose>
-std::string MapCase(std::string_view text, Choose choose) {
+std::string MapCase(std::string_view text, Choose choose, Letters letters = Letters::MayChange) {
     std::string mapped;
     mapped.reserve(text.size());
     char32_t previous = ' ';
@@ -140,7 +152,7 @@ std::string MapCase(std::string_view text, Choose choose) {
         if (size == 0)
             return MapWindows1252(text, choose);
         const char32_t code = CodePoint(text.substr(at, size));
-        AppendUtf8(mapped, MapUnicode(code, choose(previous)));
+        AppendUtf8(mapped, MapLetter(code, choose(previous), letters));
         previous = code;
         at += size;
     }
@@ -170,10 +182,16 @@ std::string ToUpper(std::string_view text) {
 }
 
 std::string ProperCase(std::string_view text) {
-    return MapCase(text, [](char32_t previous) {
-        const bool atStart = previous == ' ' || previous == '\0' || (previous >= '\t' && previous <= '\r');
-        return atStart ? Mapping::Upper : Mapping::Lower;
-    });
+    std::string proper = MapCase(
+        text,
+        [](char32_t previous) {
+            const bool atStart =
+                previous == ' ' || previous == '\0' || (previous >= '\t' && previous <= '\r');
+            return atStart ? Mapping::Upper : Mapping::Lower;
+        },
+        Letters::StayThemselves);
+    // A text of Windows-1252 may come out as valid UTF-8, and so as other characters.
+    return EqualsNoCase(proper, text) ? proper : std::string(text);
 }
 
 std::string FoldCase(std::string_view text) {

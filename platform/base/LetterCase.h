@@ -13,7 +13,9 @@ enum class LetterCase { Counts, Ignored };
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 
-// Upper case at the start and after white space or a NUL, lower case elsewhere.
+// Upper case at the start and after white space or a NUL, lower case elsewhere, as far as it keeps the text
+// equal to itself without regard to case: a typed name is to name what was typed. So the dotless small i
+// stays small at the start, and the dotted capital I stays a capital elsewhere.
 std::string ProperCase(std::string_view text);
 
 // One spelling for all the texts that are equal without regard to case: Unicode's simple case folding,

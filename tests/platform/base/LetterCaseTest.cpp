@@ -116,6 +116,11 @@ TEST(LetterCase, MapsAndFoldsEveryCharacterAsUnicodesTablesDo) {
     Differences upper("ToUpper");
     Differences lower("ToLower");
     Differences proper("ProperCase");
+    // Proper case takes the other case of a letter only where that is the same letter without regard to
+    // case, so that a typed name still names what was typed.
+    const auto sameLetter = [&](char32_t code, char32_t mapped) {
+        return unicode.Fold[mapped] == unicode.Fold[code] ? mapped : code;
+    };
     for (char32_t code = 0; code < CodePoints; ++code) {
         if (IsSurrogate(code))
             continue;
@@ -123,7 +128,8 @@ TEST(LetterCase, MapsAndFoldsEveryCharacterAsUnicodesTablesDo) {
         fold.Check(text, FoldCase(text), Utf8(unicode.Fold[code]));
         upper.Check(text, ToUpper(text), Utf8(unicode.Upper[code]));
         lower.Check(text, ToLower(text), Utf8(unicode.Lower[code]));
-        proper.Check(text, ProperCase(text), Utf8(unicode.Upper[code]));
+        proper.Check(text, ProperCase(text), Utf8(sameLetter(code, unicode.Upper[code])));
+        proper.Check("A" + text, ProperCase("A" + text), "A" + Utf8(sameLetter(code, unicode.Lower[code])));
     }
 
     // A byte that is no UTF-8 maps to the byte of what its character maps to, where Windows-1252 has one.
@@ -153,8 +159,12 @@ TEST(LetterCase, MapsUtf8ByUnicodeAndAnythingElseByWindows1252) {
          "E \xCE\xA3\xCE\x9F\xCE\xA6\xCE\x8A\xCE\x91",
          "Stra\xC3\x9F"
          "e \xCE\xA3\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1"},
-        // a letter may change its length: the dotless i and the Kelvin sign
-        {"\xC4\xB1\xE2\x84\xAA", "\xC4\xB1k", "I\xE2\x84\xAA", "Ik"},
+        // a letter may change its length: the dotless i and the Kelvin sign; proper case keeps the dotless i
+        // and the dotted capital I, which would become other letters
+        {"\xC4\xB1\xE2\x84\xAA", "\xC4\xB1k", "I\xE2\x84\xAA", "\xC4\xB1k"},
+        {"k\xC4\xB0lim", "kilim", "K\xC4\xB0LIM", "K\xC4\xB0lim"},
+        // a text of Windows-1252 whose proper case would be valid UTF-8, and so other letters, stays as it is
+        {"\xE3\x8A", "\xE3\x9A", "\xC3\x8A", "\xE3\x8A"},
         {"load\tx\ry\0z z"sv, "load\tx\ry\0z z"sv, "LOAD\tX\rY\0Z Z"sv, "Load\tX\rY\0Z Z"sv},
         {"caf\xE9 \xC9t\xE9", "caf\xE9 \xE9t\xE9", "CAF\xC9 \xC9T\xC9", "Caf\xE9 \xC9t\xE9"},
         {"\x8A\x8C\x8E\x9F \x9A\x9C\x9E\xFF", "\x9A\x9C\x9E\xFF \x9A\x9C\x9E\xFF",

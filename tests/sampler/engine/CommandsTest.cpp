@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "platform/base/Files.h"
+#include "platform/base/LetterCase.h"
 #include "tests/sampler/engine/Rig.h"
+#include "tests/support/CaseNames.h"
 
 namespace sampler {
 namespace {
@@ -63,6 +66,27 @@ TEST_F(CommandsTest, TheSampleIsNamedAfterTheSecondWordInProperCase) {
         Send(lines);
         EXPECT_EQ(Root.OutputFileSpec(), Folder.Path(sample));
     }
+}
+
+// Each file holds its own name. Files whose names are the same without regard to case count as one.
+TEST_F(CommandsTest, ATypedNameSelectsThatFileWhateverItsLetters) {
+    const std::vector<std::vector<std::string>> groups = support::CaseNameGroups(".txt", 300);
+    for (size_t group = 0; group < groups.size(); ++group) {
+        const std::string folder = Concat("G", group);
+        for (const std::string& name : groups[group])
+            Folder.Write(Concat(folder, "/", name), name);
+        Root.SetFilePath(Folder.Path(folder));
+        for (const std::string& name : groups[group]) {
+            Send("Select " + name);
+            ASSERT_TRUE(EqualsNoCase(ReadFile(Root.FileSpec()), name)) << name << " " << Root.FileSpec();
+        }
+    }
+
+    Select("");
+    Folder.Write("Data/kilim.txt", "kilim");
+    Folder.Write("Data/k\xC4\xB0lim.txt", "k\xC4\xB0lim");
+    Send("Select k\xC4\xB0lim.txt|Split");
+    EXPECT_EQ(Folder.Read("Data/K\xC4\xB0lim.Res0.Mod2.txt"), "k\xC4\xB0lim\r\n");
 }
 
 TEST_F(CommandsTest, DialogsStartAtTheDataFolderAndCountOnlyWhenAccepted) {

@@ -1,3 +1,5 @@
+#include "platform/base/LetterCase.h"
+#include "tests/support/CaseNames.h"
 #include "tests/topic/engine/Core.h"
 
 namespace topic::test {
@@ -78,6 +80,49 @@ TEST_F(InterpreterTest, ANameShadowsACommandAndMagKeepsItsOwnTopic) {
     EXPECT_THAT(Do("r"), ElementsAre("Topic selected: R"));
     EXPECT_EQ(Selected()->Path(), "\\A1\\B8\\R");
     EXPECT_EQ(Read("A1/B8/R/Members.txt"), "a\t1\r\n");
+}
+
+// Proper case raises the first letter of a word and lowers the others; a name typed exactly selects a topic
+// of that name in any case and no other, whatever the letters. Topics that are the same name without regard
+// to case count as one, the first made.
+TEST_F(InterpreterTest, ATypedNameSelectsThatNameWhateverItsLetters) {
+    const std::vector<std::vector<std::string>> groups = support::CaseNameGroups("", 300);
+    for (size_t group = 0; group < groups.size(); ++group) {
+        const std::string top = Concat("T", group);
+        for (const std::string& name : groups[group])
+            host.Folder.MakeFolder(Concat("Data/", top, "/", name));
+        Do("Load " + top);
+        for (const std::string& name : groups[group]) {
+            for (const std::string& line : {name, "Select " + name}) {
+                engine.Context().SetSelection(nullptr);
+                const Texts said = Do(line);
+                ASSERT_EQ(said.size(), 1U) << line << " " << platform::Join(host.TakeBoxes(), "|");
+                ASSERT_TRUE(platform::EqualsNoCase(Selected()->Name, name)) << line << " " << said[0];
+            }
+        }
+    }
+}
+
+// The dotless small i would become I at the start of a word, and the dotted capital I would become i
+// after a letter: a topic or a file of another name.
+TEST_F(InterpreterTest, ALoadOrANewTopicIsOfTheNameTyped) {
+    Open({"a\t100", "b\t200"});
+    Do("(0, 150)->kilim|A1|(150, 360)->\xC4\xB1l\xC4\xB1k|A1");
+    EXPECT_THAT(Do("Residue k\xC4\xB0lim"),
+                Contains("0 residual members of topic A1 extracted to topic K\xC4\xB0lim"));
+    EXPECT_EQ(Selected()->Path(), "\\A1\\K\xC4\xB0lim");
+    EXPECT_EQ(Read("A1/kilim/Members.txt"), "a\t100\r\n");
+    Write("il\xC4\xB1k.bmp", "kept");
+    Do("kilim|Save Bmp \xC4\xB1l\xC4\xB1k");
+    EXPECT_TRUE(std::filesystem::exists(Path("\xC4\xB1l\xC4\xB1k.bmp")));
+    EXPECT_EQ(Read("il\xC4\xB1k.bmp"), "kept");
+
+    Write("Ilik/Members.txt", "c\t1\r\n");
+    Write("\xC4\xB1lik/Members.txt", "d\t2\r\n");
+    EXPECT_THAT(
+        Do("Load \xC4\xB1lik|\xC4\xB1lik"),
+        ElementsAre("Topic Graph Cleared", "Topic Graph \xC4\xB1lik loaded", "Topic selected: \xC4\xB1lik"));
+    EXPECT_EQ(SelectedMembers(), "d\t2\r\n");
 }
 
 TEST_F(InterpreterTest, ColumnsChangeOnlyForZeroOrAPositiveNumber) {

@@ -58,6 +58,14 @@ TEST_F(InterpreterTest, LoadFindsItsFileInEveryForm) {
     }
 }
 
+// Proper case would make the dotted capital I after a letter an i, and so the file another one.
+TEST_F(InterpreterTest, LoadReadsTheFileOfTheNameTyped) {
+    Write("kilim.txt", Lines({"x", "1"}));
+    Write("k\xC4\xB0lim.txt", Lines({"x", "1", "2", "3"}));
+    for (const char* line : {"Load k\xC4\xB0lim.txt", "Load Whse k\xC4\xB0lim.txt"})
+        EXPECT_THAT(Enter(line), Contains("Whse data contains 3 lines")) << line;
+}
+
 TEST_F(InterpreterTest, InitializeReadsTheConjectureEvenWithoutATable) {
     host.Folder.Remove("Data/Datawh.txt");
     Write("Conjecture.txt", "0\t1\r\n");
