@@ -125,11 +125,11 @@ bool clsFile::Eof() {
     return atEnd;
 }
 
-bool clsFile::CloseFileWrite() {
+bool clsFile::CloseFileWrite(Flush flush) {
     bool complete = true;
     try {
         if (mWriter)
-            mWriter->Close();
+            mWriter->Close(flush);
     } catch (const std::exception& cause) {
         CutToLastLine();
         mFailure = Error::From(cause);

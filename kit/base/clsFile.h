@@ -60,8 +60,9 @@ public:
     std::string Extent() const;
     void CloseFileRead() { mReader.reset(); }
 
-    // False when written lines were lost; Failure then tells why.
-    [[nodiscard]] bool CloseFileWrite();
+    // False when written lines were lost; Failure then tells why. Flushed, the file is on the disk, and so is
+    // its entry when this channel made it.
+    [[nodiscard]] bool CloseFileWrite(platform::Flush flush = platform::Flush::No);
 
     // True only when this call opened the channel. The write channel always appends.
     bool OpenForRead(std::string_view fileSpec = {});

@@ -161,6 +161,18 @@ std::FILE* OpenDescriptor(int descriptor) {
     return file;
 }
 
+// Waits until the file or folder is on the disk as it stands.
+void SyncEntry(const std::string& path, int openFlags) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | openFlags);
+    if (descriptor < 0)
+        throw Error::System(errno);
+    const int synced = ::fsync(descriptor);
+    const int error = errno;
+    ::close(descriptor);
+    if (synced != 0)
+        throw Error::System(error);
+}
+
 } // namespace
 
 void FlushFolderOf(std::string_view path) {
@@ -169,14 +181,15 @@ void FlushFolderOf(std::string_view path) {
         entry = entry.parent_path();
     const fs::path folder = entry.has_parent_path() ? entry.parent_path() : fs::path(".");
     BeginFileOperation(FileOperation::FlushFolder, folder.string());
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        throw Error::System(errno);
-    const int synced = ::fsync(descriptor);
-    const int error = errno;
-    ::close(descriptor);
-    if (synced != 0)
-        throw Error::System(error);
+    SyncEntry(folder.string(), O_DIRECTORY);
+}
+
+void FlushFile(std::string_view path) {
+    const std::string resolved = ResolvePath(path);
+    BeginFileOperation(FileOperation::Sync, resolved);
+    SyncEntry(resolved, 0);
+    // As after a save: a folder that cannot be flushed only makes the entry less sure to stay.
+    CarryOn([&] { FlushFolderOf(resolved); });
 }
 
 FileReader::FileReader(std::string_view path, LetterCase nameCase) : mPath(ResolvePath(path, nameCase)) {

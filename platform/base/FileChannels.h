@@ -25,6 +25,10 @@ enum class Flush { No, ToDisk };
 // or renamed there stays after a power loss. A name without a folder is in the current one. Throws Error.
 void FlushFolderOf(std::string_view path);
 
+// Puts what a file holds on the disk, and then its entry in its folder, after writes that did not wait for
+// the disk: for a file whose last write ended a piece of work. Throws Error when the file cannot be flushed.
+void FlushFile(std::string_view path);
+
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };

@@ -90,7 +90,8 @@ void clsRoot::WriteSample() {
         CopyLines(file, read);
         file.CloseFileRead();
         // Lines are buffered, so a full disk may show only now. It reads the same as when it shows earlier.
-        if (!file.CloseFileWrite())
+        // A finished sample is on the disk, and so is a new one's entry in its folder.
+        if (!file.CloseFileWrite(Flush::ToDisk))
             throw platform::Error::From(file.Failure(), "Error in clsFile.WriteLine: ");
     } catch (const std::exception&) {
         // The last count told was of lines given to the file, some of which a full disk may have taken back.

@@ -1,5 +1,7 @@
 #include "tests/support/FileFaults.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 namespace support {
@@ -26,6 +28,23 @@ FileFaults::FileFaults(FileOperation operation, const std::string& pathEnd, int 
 }
 
 FileFaults::~FileFaults() {
+    SetFileFaultHook({});
+}
+
+DiskLog::DiskLog() {
+    SetFileFaultHook([this](FileOperation operation, const std::string& path) {
+        const std::string name = std::filesystem::path(path).filename().string();
+        if (operation == FileOperation::Sync)
+            mNoted.push_back("Sync " + name);
+        else if (operation == FileOperation::Rename)
+            mNoted.push_back("Rename " + name);
+        else if (operation == FileOperation::FlushFolder)
+            mNoted.push_back("FlushFolder " + name);
+        return 0;
+    });
+}
+
+DiskLog::~DiskLog() {
     SetFileFaultHook({});
 }
 

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/base/FileOperation.h"
 
@@ -25,6 +27,22 @@ public:
 
 private:
     bool mStruck = false;
+};
+
+// Notes, for as long as it lives, what reaches the disk for sure: each flush of a file and of a folder, and
+// each rename, as "Sync Members.txt", "Rename Members.txt" or "FlushFolder A1" (the last component).
+class DiskLog {
+public:
+    DiskLog();
+    ~DiskLog();
+    DiskLog(const DiskLog&) = delete;
+    DiskLog& operator=(const DiskLog&) = delete;
+
+    // What was noted since the last call.
+    std::vector<std::string> Take() { return std::exchange(mNoted, {}); }
+
+private:
+    std::vector<std::string> mNoted;
 };
 
 // Runs `prepare` unharmed, then `work` with its first file operation failing, then `check` unharmed; again

@@ -1,5 +1,6 @@
 #include "topic/engine/Clustering.h"
 
+#include "platform/base/FileChannels.h"
 #include "platform/base/Numbers.h"
 #include "topic/engine/clsFunctionality.h"
 
@@ -26,16 +27,22 @@ std::int16_t OnCircle(double degree) {
 // Saves a topic's members as often as it is asked to, and tells of a failure once.
 class MemberSaver {
 public:
-    MemberSaver(clsFunctionality& engine, TopicRef topic, Flush flush = Flush::ToDisk)
-        : mEngine(engine), mTopic(std::move(topic)), mFlush(flush) {}
+    MemberSaver(clsFunctionality& engine, TopicRef topic) : mEngine(engine), mTopic(std::move(topic)) {}
 
-    void SaveAndPlot() {
+    void SaveAndPlot(Flush flush = Flush::ToDisk) {
         if (!mTopic)
             return;
-        mLastFailed = !mEngine.Files().Write(*mTopic, mFlush);
+        mLastFailed = !mEngine.Files().Write(*mTopic, flush);
+        mUnflushed = !mLastFailed && flush == Flush::No;
         if (mLastFailed && !std::exchange(mFailed, true))
             TellFailure();
         mEngine.UI().PlotMembers(*mTopic);
+    }
+
+    // A run that Stop or a clear ended makes no last save, so the last checkpoint is what it leaves.
+    void PutOnDisk() {
+        if (std::exchange(mUnflushed, false))
+            mLastFailed = !CarryOn([this] { FlushFile(mEngine.Root().TopicFile(*mTopic, MembersFileName)); });
     }
 
     // Once more, when the file does not hold what the last save was to put there: the first telling may
@@ -53,9 +60,9 @@ private:
 
     clsFunctionality& mEngine;
     TopicRef mTopic;
-    Flush mFlush;
     bool mFailed = false;
     bool mLastFailed = false;
+    bool mUnflushed = false; // the file holds the last save, which has not been put on the disk
 };
 
 // One run, from setting the iteration flag to clearing it. It holds on to all that it works with, since a
@@ -67,7 +74,7 @@ public:
     Run(clsFunctionality& engine, const TopicRef& topic)
         : mEngine(engine), mHost(engine.Host()), mTopic(topic ? topic : std::make_shared<clsTopic>()) {}
 
-    // Gives the number of steps made.
+    // Gives the number of steps made. The checkpoint is told whether it is the run's last.
     template <typename Checkpoint>
     std::int32_t Make(std::int32_t limit, Step attract, Checkpoint&& checkpoint) {
         const std::int64_t start = mTopic->Meta.Iters;
@@ -81,7 +88,7 @@ public:
             TryPair(attract);
             if (++steps % StepsBetweenCheckpoints == 0 || steps == limit) {
                 mTopic->Meta.Iters = start + steps;
-                CarryOn(checkpoint);
+                CarryOn([&] { checkpoint(steps == limit); });
             }
         }
         mTopic->Meta.Iters = start + steps;
@@ -149,12 +156,14 @@ void ClusterRadially(clsFunctionality& engine, const TopicRef& topic, std::strin
     CarryOn([&] { limit = Round<std::int32_t>(double{ToSingle(maxKiloIters)} * StepsPerKiloIter); });
 
     // A checkpoint comes every few milliseconds, and the next replaces it: waiting for the disk at each would
-    // slow the clustering down by half or more.
-    MemberSaver saver(engine, topic, Flush::No);
-    const std::int32_t steps = Run(engine, topic).Make(limit, AttractRadially, [&] {
+    // slow the clustering down by half or more. What the run ends with is on the disk, though: for a cut
+    // topic it is the only copy of its members.
+    MemberSaver saver(engine, topic);
+    const std::int32_t steps = Run(engine, topic).Make(limit, AttractRadially, [&](bool last) {
         CarryOn([&] { engine.AtomDistributionChangedRadial(topic); });
-        saver.SaveAndPlot();
+        saver.SaveAndPlot(last ? Flush::ToDisk : Flush::No);
     });
+    saver.PutOnDisk();
     engine.CommandResponse(Concat("Clustering iterations completed: ", steps));
     saver.TellIfUnsaved();
     engine.Host().SetPointer(Pointer::Default);
@@ -167,7 +176,7 @@ void ClusterInSpace(clsFunctionality& engine, const TopicRef& topic, std::string
         return;
 
     const bool lacksMembers = *limit > 0 && topic->Members()->Count() == 0;
-    const std::int32_t steps = Run(engine, topic).Make(lacksMembers ? 0 : *limit, AttractInSpace, [&] {
+    const std::int32_t steps = Run(engine, topic).Make(lacksMembers ? 0 : *limit, AttractInSpace, [&](bool) {
         engine.AtomDistributionChanged3D(topic);
     });
     if (!lacksMembers)

@@ -22,15 +22,24 @@ public:
 
     const std::string& FileSpec() const { return mFileSpec; }
 
+    // A whole save is on the disk when it returns; an addition is not, until Finish.
     bool Save(std::string_view text) {
         const bool undisturbed = mSaved && mSaveCount == mOwnCount;
         mOwnCount = ++mSaveCount;
+        bool added = false;
         const bool saved = CarryOn([&] {
-            if (!undisturbed || !ExtendFile(mFileSpec, *mSaved, text.substr(*mSaved), CrLf))
+            added = undisturbed && ExtendFile(mFileSpec, *mSaved, text.substr(*mSaved), CrLf);
+            if (!added)
                 SaveFile(mFileSpec, {text, CrLf});
         });
         mSaved = saved ? std::optional(text.size()) : std::nullopt;
+        mUnflushed = saved && added;
         return saved;
+    }
+
+    // Puts the additions on the disk. False when they may not have reached it.
+    bool Finish() {
+        return !std::exchange(mUnflushed, false) || CarryOn([this] { FlushFile(mFileSpec); });
     }
 
 private:
@@ -38,6 +47,7 @@ private:
     std::uint64_t& mSaveCount;
     std::uint64_t mOwnCount = 0;
     std::optional<size_t> mSaved; // how much of the text the file holds
+    bool mUnflushed = false;
 };
 
 void RespondAndShow(clsFunctionality& engine, const std::string& text, Icon symbol = Icon::None) {
@@ -88,6 +98,15 @@ std::string Reports::Generate(const AtomsRef& atoms) {
     std::string report = Concat(table.Header(), CrLf);
 
     const ScopedValue generating(mGenerating, true);
+    // However the generation ends, what it wrote is on the disk by then.
+    std::string lastSaved;
+    const auto finish = [&] {
+        const bool finished = file.Finish();
+        if (!finished)
+            mEngine.CommandResponse(
+                Concat("Unable to save the report on member ", lastSaved, " to file ", file.FileSpec()));
+        return finished;
+    };
     bool complete = true;
     for (size_t number = 1; atoms && number <= atoms->Count(); ++number) {
         if (!data.ReportGenerationEnabled()) {
@@ -104,18 +123,23 @@ std::string Reports::Generate(const AtomsRef& atoms) {
         };
         showProgress(number == 1 ? "" : std::to_string(table.LineCount()));
         table.IndexOn(data.ReportKeyColumn(), showProgress);
-        if (!data.ReportGenerationEnabled() && table.LineCount() > 1)
+        if (!data.ReportGenerationEnabled() && table.LineCount() > 1) {
+            finish();
             return {};
+        }
 
         const std::string& name = atoms->Item(number)->Name;
         table.AppendRows(name, report);
         complete = file.Save(report);
-        if (complete)
+        if (complete) {
+            lastSaved = name;
             mEngine.Context().Reselect();
-        else
+        } else {
             mEngine.CommandResponse(
                 Concat("Unable to save the report on member ", name, " to file ", file.FileSpec()));
+        }
     }
+    complete = finish() && complete;
     if (complete) {
         mEngine.CommandResponse(Concat("Report generated from warehouse records for matches in column ",
                                        data.ReportKeyColumn(), " (zero-base)"));

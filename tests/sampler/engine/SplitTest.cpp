@@ -4,6 +4,7 @@
 
 #include "platform/base/Error.h"
 #include "tests/sampler/engine/Rig.h"
+#include "tests/support/FileFaults.h"
 
 namespace sampler {
 namespace {
@@ -62,6 +63,22 @@ TEST_F(SplitTest, OnlyANewModulusReachesASplitUnderWay) {
     EXPECT_THAT(Host.TakeBoxes(), ElementsAre("Unable to split the source file " + Input));
     EXPECT_THAT(Folder.Files(), ElementsAre("Data/In.Res0.Mod2.txt", "Data/In.txt"));
     EXPECT_EQ(Folder.Read("Data/In.Res0.Mod2.txt"), NumberLines(0, 100, 2) + NumberLines(100, 300, 50));
+}
+
+// A new sample's entry in the data folder too; a sample that grew is only flushed itself.
+TEST_F(SplitTest, AFinishedSampleIsOnTheDisk) {
+    Select(NumberLines(0, 300));
+    for (const char* folder : {"FlushFolder Data", ""}) {
+        support::DiskLog log;
+        Send("Split");
+        Rig::Texts expected = {"Sync In.Res0.Mod2.txt"};
+        if (*folder)
+            expected.emplace_back(folder);
+        EXPECT_EQ(log.Take(), expected);
+    }
+    const support::FileFaults unflushable(FileOperation::Sync, "In.Res0.Mod2.txt", EIO);
+    Send("Split");
+    EXPECT_THAT(Host.TakeBoxes(), ElementsAre(testing::StartsWith(Failed)));
 }
 
 TEST_F(SplitTest, IsRefusedWithoutAModulusOrAnInput) {

@@ -118,11 +118,40 @@ TEST_F(ClusteringTest, TheLimitIsInThousandsWithACheckpointEveryTenAndAtTheEnd) 
     EXPECT_EQ(Do("Cluster -3").back(), "Clustering iterations completed: 100000");
 }
 
-TEST_F(ClusteringTest, OnlyTheCheckpointsDoNotWaitForTheDisk) {
+// The checkpoints between do not wait for the disk; what a run ends with is on it, the last save's file
+// before its rename and its folder after, or the last checkpoint when Stop ended the run before its end.
+TEST_F(ClusteringTest, OnlyTheCheckpointsBetweenDoNotWaitForTheDisk) {
+    const Texts finalSave = {"Sync Members.txt", "Rename Members.txt", "FlushFolder A1"};
+    const Texts checkpoint = {"Rename Members.txt"};
+    const Texts settled = {"Sync Members.txt", "FlushFolder A1"};
+    const struct {
+        const char* Line;
+        long StopAtPump;
+        std::vector<Texts> Noted;
+    } cases[] = {
+        {"Cluster 25", 0, {checkpoint, checkpoint, finalSave}},
+        {"Cluster 10", 0, {finalSave}},
+        {"Cluster 25", 15'000, {checkpoint, settled}},
+        {"Cluster 25", 5'000, {}},
+        {"Rnd", 0, {finalSave}},
+    };
+    for (const auto& [line, stopAt, noted] : cases) {
+        if (stopAt)
+            TypeAtPump(stopAt, "Stop");
+        support::DiskLog log;
+        Do(line);
+        Texts expected;
+        for (const Texts& each : noted)
+            expected.insert(expected.end(), each.begin(), each.end());
+        EXPECT_EQ(log.Take(), expected) << line << " stopped at " << stopAt;
+    }
+
     const FileFaults unflushable(FileOperation::Sync, "Members.txt", EIO);
-    EXPECT_THAT(Do("Cluster 10"), Not(Contains(StartsWith("Unable to save the members"))));
-    EXPECT_EQ(Read("A1/Members.txt"), SelectedMembers() + "\r\n");
-    EXPECT_THAT(Do("Rnd"), Contains(StartsWith("Unable to save the members")));
+    const std::string beforeRun = Read("A1/Members.txt");
+    EXPECT_EQ(Do("Cluster 10").back(), "Unable to save the members to: " + Path("A1/Members.txt"));
+    EXPECT_EQ(Read("A1/Members.txt"), beforeRun);
+    TypeAtPump(15'000, "Stop");
+    EXPECT_EQ(Do("Cluster 25").back(), "Unable to save the members to: " + Path("A1/Members.txt"));
 }
 
 // The run's last word is whether its members are in the file, however many responses came between.

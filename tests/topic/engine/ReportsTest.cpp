@@ -77,6 +77,32 @@ TEST_F(ReportsTest, AFailedWriteIsMadeUpForUnlessItIsTheLast) {
     }
 }
 
+// Only the first member's lines replace the file; the others are added to it, and are on the disk once the
+// report ends, whether it ran to its end or Stop ended it.
+TEST_F(ReportsTest, WhatAReportEndsWithIsOnTheDisk) {
+    const Texts whole = {"Sync Report.txt", "Rename Report.txt", "FlushFolder A1"};
+    const Texts added = {"Sync Report.txt", "FlushFolder A1"};
+    for (const int stopAfter : {0, 1, 3}) {
+        int saved = 0;
+        platform::Subscriptions stopping;
+        stopping.On(engine.TopicSelected, [&](const TopicRef&) {
+            if (++saved == stopAfter)
+                Do("Stop");
+        });
+        support::DiskLog log;
+        Do("Gen");
+        Texts expected = whole;
+        if (stopAfter != 1)
+            expected.insert(expected.end(), added.begin(), added.end());
+        EXPECT_EQ(log.Take(), expected) << stopAfter;
+    }
+
+    std::optional<FileFaults> unflushable;
+    host.AtPump(4, [&] { unflushable.emplace(FileOperation::Sync, "Report.txt", EIO); });
+    const Texts told = Do("Gen");
+    EXPECT_EQ(told.back(), Concat("Unable to save the report on member c to file ", Path("A1/Report.txt")));
+}
+
 TEST_F(ReportsTest, AnUnreadableTableIsAMissingOne) {
     Write("A1/Report.txt", "old");
     const FileFaults unreadable(FileOperation::Read, "Datawh.txt");
