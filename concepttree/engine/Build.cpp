@@ -20,8 +20,15 @@ void AddText(BuildResult& result, const FolderEntry& file, const BuildOptions& o
     std::string text = JoinItems(ReadFile(file.Path), yield);
     if (options.Stem)
         text = StemText(text, yield);
-    const VLRecord record = BuildNeighborhoods(text, RecordedBaseName(file.Name), filter, options.Mode,
-                                               options.KeepRepeats, options.Delimiter, yield);
+    VLRecord record = BuildNeighborhoods(text, RecordedBaseName(file.Name), filter, options.Mode,
+                                         options.KeepRepeats, options.Delimiter, yield);
+    if (ConceptsOf(result.Table).empty() && !ConceptsOf(record).empty()) {
+        // The first text's concepts are taken whole rather than copied. The table's index has no marker.
+        result.Table = std::move(record);
+        std::string& index = result.Table.EditText(IndexKey);
+        index.erase(0, index.find(','));
+        return;
+    }
     for (const std::string_view centre : ConceptsOf(record))
         AddNeighborhoods(result.Table, centre, record.Text(centre));
 }

@@ -1,6 +1,8 @@
 #include "concepttree/engine/ConceptTable.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "concepttree/engine/Failures.h"
 #include "concepttree/engine/ListInput.h"
@@ -14,27 +16,26 @@ using namespace platform;
 
 namespace {
 
-// What each byte becomes. Looking it up is faster than comparing.
-using Swaps = std::array<char, 256>;
-
-constexpr Swaps MakeSwaps(std::string_view from, std::string_view to) {
-    Swaps swaps{};
-    for (size_t byte = 0; byte < swaps.size(); ++byte) {
-        const size_t at = from.find(static_cast<char>(byte));
-        swaps[byte] = at == std::string_view::npos ? static_cast<char>(byte) : to[at];
-    }
-    return swaps;
+// The file has no commas, so that each of its lines is one list item: a neighbourhood ends in ":" rather than
+// ";", and its words in ";" rather than ",".
+std::string FromFileForm(std::string_view value) {
+    std::string text(value);
+    std::ranges::transform(text, text.begin(), [](char c) { return c == ':' ? ';' : c == ';' ? ',' : c; });
+    return text;
 }
 
-// The file has no commas, so that each of its lines is one list item.
-constexpr Swaps ToFileForm = MakeSwaps(";,", ":;");
-constexpr Swaps FromFileForm = MakeSwaps(":;", ";,");
-
-std::string Swapped(std::string_view value, const Swaps& swaps) {
-    std::string swapped(value);
-    for (char& c : swapped)
-        c = swaps[static_cast<unsigned char>(c)];
-    return swapped;
+// A piece at a time, through a buffer that stays in the cache, rather than a copy of the whole value. The
+// whole buffer is swapped, which a loop of a fixed length does many bytes at once.
+void WriteInFileForm(FileWriter& file, std::string_view value) {
+    std::array<char, 4096> piece{};
+    while (!value.empty()) {
+        const size_t size = std::min(value.size(), piece.size());
+        std::memcpy(piece.data(), value.data(), size);
+        for (char& c : piece)
+            c = c == ';' ? ':' : c == ',' ? ';' : c;
+        file.Write(std::string_view(piece.data(), size));
+        value.remove_prefix(size);
+    }
 }
 
 // Anything else would break the index.
@@ -79,8 +80,8 @@ void WriteResultFile(const VLRecord& table, const std::string& path) {
     OnFile(path, [&] {
         FileSaver file(path);
         for (const std::string_view centre : ConceptsOf(table)) {
-            file.Write(Concat(centre, Tab));
-            file.Write(Swapped(table.Text(centre), ToFileForm));
+            file.Write(centre, Tab);
+            WriteInFileForm(file, table.Text(centre));
             file.Write(CrLf);
         }
         file.Commit();
@@ -97,7 +98,7 @@ VLRecord ReadResultFile(const std::string& path) {
             const std::vector<std::string_view> fields = Split(item, Tab);
             if (fields.size() < 2 || !CanBeConcept(fields[0]))
                 throw Damaged("a line does not hold a concept and its neighborhoods");
-            table.SetItem(fields[0], Swapped(fields[1], FromFileForm));
+            table.SetItem(fields[0], FromFileForm(fields[1]));
             Append(index, ',', fields[0]);
         });
         table.SetItem(IndexKey, std::move(index));

@@ -1,6 +1,8 @@
 #include "concepttree/engine/HALVET.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "concepttree/engine/ConceptTable.h"
 #include "concepttree/engine/ListInput.h"
@@ -17,30 +19,130 @@ constexpr size_t FewestWords = 6;
 constexpr size_t Centre = 2;
 constexpr std::array<size_t, 4> Neighbours{0, 1, 3, 4};
 
-std::string FilteredPhrase(std::string_view phrase, const WordFilter& wordList, ListMode listMode,
-                           const Yield& yield) {
-    std::string clean = CleanText(ToLower(Trim(phrase)), true);
-    if (listMode == ListMode::None)
-        return clean;
-    return listMode == ListMode::Stopwords ? wordList.RemoveStopwords(clean, yield)
-                                           : wordList.KeepGowords(clean);
+// CleanText(ToLower(Trim(phrase)), true), in one pass and into a text that is reused for the usual phrase,
+// which is ASCII alone.
+void CleanPhrase(std::string_view phrase, std::string& clean) {
+    phrase = Trim(phrase);
+    bool ascii = true;
+    for (const char c : phrase)
+        ascii &= static_cast<unsigned char>(c) < 0x80;
+    if (!ascii) {
+        clean = CleanText(ToLower(phrase), true);
+        return;
+    }
+    clean.resize(phrase.size());
+    char* end = clean.data();
+    for (const char c : phrase) {
+        const char lower = ToAsciiLower(c);
+        *end = lower;
+        end += (lower >= 'a' && lower <= 'z') || c == ' ';
+    }
+    clean.resize(end - clean.data());
 }
 
-// `buffer` only ever grows, so that it is allocated a few times and not for every word.
-std::string_view NeighborhoodText(const Window& window, std::string_view baseName, std::string& buffer) {
-    size_t size = baseName.size();
-    for (const size_t slot : Neighbours)
-        size += window[slot].size() + 1;
-    if (buffer.size() < size)
-        buffer.resize(size);
-    char* end = buffer.data();
-    for (const size_t slot : Neighbours) {
-        end = std::ranges::copy(window[slot], end).out;
-        *end++ = ',';
-    }
-    std::ranges::copy(baseName, end);
-    return {buffer.data(), size};
+void FilterPhrase(std::string_view phrase, const WordFilter& wordList, ListMode listMode, const Yield& yield,
+                  std::string& filtered) {
+    CleanPhrase(phrase, filtered);
+    if (listMode != ListMode::None)
+        filtered = listMode == ListMode::Stopwords ? wordList.RemoveStopwords(filtered, yield)
+                                                   : wordList.KeepGowords(filtered);
 }
+
+// The words of the phrases long enough to count, each with the number of its concept, in the order of the
+// text. The neighbourhoods are written from them once the size of each concept's text is known, so that each
+// text is made in one piece rather than grown.
+class PhraseWords {
+public:
+    // The phrases that count, cleaned, are no longer than the text that they come from.
+    PhraseWords(std::string_view baseName, size_t textSize) : mBaseName(baseName) { mText.reserve(textSize); }
+
+    // Takes the words of a phrase that has enough of them, and yields after each step of the walk.
+    void Add(std::string_view phrase, const Yield& yield) {
+        const size_t first = mWords.size();
+        const size_t offset = mText.size();
+        ForEachPiece(phrase, " ", [&](std::string_view word) {
+            if (!word.empty())
+                mWords.push_back({offset + static_cast<size_t>(word.data() - phrase.data()), word.size()});
+        });
+        if (mWords.size() - first < FewestWords) {
+            mWords.resize(first);
+            return;
+        }
+        mText += phrase;
+        mPhrases.push_back({first, mWords.size()});
+        for (size_t at = first; at < mWords.size(); ++at) {
+            const NameIndex::Id number = mConcepts.Add(WordAt(at));
+            mConceptOf.push_back(number);
+            if (number == mSizes.size())
+                mSizes.push_back(0);
+            size_t size = mBaseName.size();
+            for (const size_t slot : Neighbours)
+                size += Neighbour(mPhrases.back(), at, slot).size() + 1;
+            mSizes[number] += (mSizes[number] == 0 ? 0 : 1) + size;
+            yield();
+        }
+        yield(); // for the walk's last two steps, which take no word
+        yield();
+    }
+
+    // Each concept's neighbourhoods joined by ";", each of them its four neighbours and the base name
+    // joined by ",".
+    VLRecord Record(const Yield& yield) const {
+        VLRecord record;
+        std::string index(IndexMarker);
+        for (NameIndex::Id number = 0; number < mConcepts.Count(); ++number) {
+            record.EditText(mConcepts.Name(number)).reserve(mSizes[number]);
+            Append(index, ',', mConcepts.Name(number));
+        }
+        record.SetItem(IndexKey, std::move(index));
+        std::vector<std::string*> texts; // now that no key is added, they stay where they are
+        texts.reserve(mConcepts.Count());
+        for (NameIndex::Id number = 0; number < mConcepts.Count(); ++number)
+            texts.push_back(&record.EditText(mConcepts.Name(number)));
+
+        for (const Phrase& phrase : mPhrases) {
+            for (size_t at = phrase.First; at < phrase.End; ++at) {
+                std::string& text = *texts[mConceptOf[at]];
+                if (!text.empty())
+                    text += ';';
+                for (const size_t slot : Neighbours)
+                    Append(text, Neighbour(phrase, at, slot), ',');
+                text += mBaseName;
+                yield();
+            }
+        }
+        return record;
+    }
+
+private:
+    struct Span {
+        size_t Offset;
+        size_t Size;
+    };
+    struct Phrase {
+        size_t First;
+        size_t End; // beyond its last word
+    };
+
+    std::string_view WordAt(size_t at) const {
+        return std::string_view(mText).substr(mWords[at].Offset, mWords[at].Size);
+    }
+
+    // The word in that slot of the window whose centre is the word at `at`.
+    std::string_view Neighbour(const Phrase& phrase, size_t at, size_t slot) const {
+        if (at + slot < phrase.First + Centre || at + slot >= phrase.End + Centre)
+            return NoWord;
+        return WordAt(at + slot - Centre);
+    }
+
+    std::string_view mBaseName;
+    std::string mText;        // of the phrases that count
+    std::vector<Span> mWords; // in mText
+    std::vector<Phrase> mPhrases;
+    std::vector<NameIndex::Id> mConceptOf; // by word
+    NameIndex mConcepts{LetterCase::Ignored};
+    std::vector<size_t> mSizes; // of each concept's text
+};
 
 // One concept at a time, because the set of all neighbourhoods of a book would not stay in the cache.
 void DropRepeats(VLRecord& record, const Yield& yield) {
@@ -69,15 +171,22 @@ std::string RecordedBaseName(std::string_view fileName) {
     return name;
 }
 
+// Measured first, so that the text is made in one piece of its size rather than grown and then moved on.
 std::string JoinItems(std::string_view content, const Yield& yield) {
-    std::string text;
+    const auto joined = [](std::string_view item) { return item.empty() ? CrLf : item; };
     size_t items = 0;
+    size_t size = 0;
     ForEachItem(content, [&](std::string_view item) {
-        Append(text, ' ', item.empty() ? CrLf : item);
         ++items;
+        size += 1 + joined(item).size();
+    });
+    std::string text;
+    text.reserve(items + size);
+    text.append(items, ' ');
+    ForEachItem(content, [&](std::string_view item) {
+        Append(text, ' ', joined(item));
         yield();
     });
-    text.insert(0, items, ' ');
     return text;
 }
 
@@ -108,36 +217,17 @@ std::string CleanText(std::string_view text, bool stripDigits) {
     return clean;
 }
 
-Window ShiftWindow(const Window& window, std::string_view word) {
-    return {window[1], window[2], window[3], window[4], word};
-}
-
 VLRecord BuildNeighborhoods(std::string_view text, std::string_view baseName, const WordFilter& wordList,
                             ListMode listMode, bool keepRepeats, std::string_view delimiter,
                             const Yield& yield) {
-    VLRecord record;
-    record.SetItem(IndexKey, std::string(IndexMarker));
-    std::string buffer;
-    std::vector<std::string_view> words;
+    PhraseWords words(baseName, text.size());
+    std::string phrase;
     ForEachPiece(text, delimiter, [&](std::string_view rawPhrase) {
-        const std::string phrase = FilteredPhrase(rawPhrase, wordList, listMode, yield);
-        words.clear();
-        ForEachPiece(phrase, " ", [&](std::string_view word) {
-            if (!word.empty())
-                words.push_back(word);
-        });
-        if (words.size() >= FewestWords) {
-            Window window;
-            window.fill(NoWord);
-            for (size_t step = 0; step < words.size() + Centre; ++step) {
-                window = ShiftWindow(window, step < words.size() ? words[step] : NoWord);
-                if (step >= Centre)
-                    AddNeighborhoods(record, window[Centre], NeighborhoodText(window, baseName, buffer));
-                yield();
-            }
-        }
+        FilterPhrase(rawPhrase, wordList, listMode, yield, phrase);
+        words.Add(phrase, yield);
         yield();
     });
+    VLRecord record = words.Record(yield);
     if (!keepRepeats)
         DropRepeats(record, yield);
     return record;

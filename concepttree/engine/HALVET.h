@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -10,9 +9,6 @@
 
 // From the content of one file to the neighbourhoods of its words, in time linear in its length.
 namespace concepttree {
-
-// Slot 2 is the centre.
-using Window = std::array<std::string_view, 5>;
 
 // The file name up to its first point, with `_` for each character that the table's files cannot hold.
 std::string RecordedBaseName(std::string_view fileName);
@@ -26,8 +22,6 @@ std::string StemText(std::string_view text, const Yield& yield);
 
 // Only the blanks, ASCII letters and, unless they are stripped, digits.
 std::string CleanText(std::string_view text, bool stripDigits);
-
-Window ShiftWindow(const Window& window, std::string_view word);
 
 // The concept table of one text. Phrases of fewer than six words give nothing; without a delimiter the
 // whole text is one phrase.

@@ -84,7 +84,7 @@ std::uint32_t NameIndex::HashOf(std::string_view name) const {
     };
     if (mLetterCase == LetterCase::Counts)
         return hash(name);
-    bool folded = true; // no capital and no byte beyond ASCII; a loop without an early end is vectorised
+    bool folded = true; // no capital and no byte beyond ASCII
     for (const char c : name)
         folded &= static_cast<unsigned char>(c) < 0x80 && ToAsciiLower(c) == c;
     if (folded)

@@ -134,7 +134,7 @@ TEST_F(BuildTest, NothingCanChangeTheProjectWhileABuildRuns) {
     Find(Main, "lstAvailWords")->setFocus();
     const std::string before = Snapshot();
     std::string during;
-    Desktop.AtPump(22, [&] {
+    Desktop.AtPump(35, [&] {
         EXPECT_EQ(Find<QProgressBar>(Main, "prgMain")->value(), 1);
         for (const char* command : {"cmdAddAllSW", "optListType(2)", "mnuCreateHALVET"})
             Do(command);
