@@ -12,6 +12,28 @@ namespace {
 
 constexpr size_t ShortestDataPath = 2;
 
+// The file's lines, read a piece at a time rather than held whole beside them: the same as the whole text
+// split at each CR LF once the CR LF at its end are gone.
+Elements ReadLines(kit::clsFile& file) {
+    Elements lines(1);
+    file.ReadAll([&](std::string_view piece) {
+        if (lines.back().ends_with('\r') && piece.starts_with('\n')) { // a CR LF across two pieces
+            lines.back().pop_back();
+            lines.emplace_back();
+            piece.remove_prefix(1);
+        }
+        for (size_t end = piece.find(CrLf); end != std::string_view::npos; end = piece.find(CrLf)) {
+            lines.back() += piece.substr(0, end);
+            lines.emplace_back();
+            piece.remove_prefix(end + CrLf.size());
+        }
+        lines.back() += piece;
+    });
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    return lines;
+}
+
 } // namespace
 
 FileList::FileList(Host& host, const Reports& reports, const Texts& texts)
@@ -31,7 +53,12 @@ bool FileList::Load(std::string_view fileSpec) {
         Clear();
         SetDelimiter(CrLf);
         Found();
-        SetAsString(TrimEnding(file.ReadAll(), CrLf));
+        Elements lines = ReadLines(file);
+        try {
+            Assign(std::move(lines));
+        } catch (const std::exception& cause) {
+            Failed(Member::WriteText, cause); // as SetAsString reports it
+        }
         AnnounceLoad();
         return true;
     } catch (const std::exception& cause) {

@@ -94,6 +94,19 @@ std::string clsFile::ReadAll(std::string_view fileSpec, size_t limit) {
     }
 }
 
+void clsFile::ReadAll(const std::function<void(std::string_view)>& take) {
+    Apply({}, false);
+    try {
+        FileReader reader(mFileSpec, mNameCase);
+        for (std::string_view piece = reader.Peek(); !piece.empty(); piece = reader.Peek()) {
+            take(piece);
+            reader.Consume(piece.size());
+        }
+    } catch (const std::exception& cause) {
+        throw Described(cause, "ReadAll");
+    }
+}
+
 bool clsFile::Save(std::string_view buffer, std::string_view fileSpec, bool useAppend, Flush flush) {
     Apply(fileSpec, !IsStrict());
     if (mFileSpec.empty())

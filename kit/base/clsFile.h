@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,10 @@ public:
 
     // Of a file longer than `limit` bytes only so many are read.
     std::string ReadAll(std::string_view fileSpec = {}, size_t limit = std::string::npos);
+
+    // The same for FileSpec a piece at a time, for a file too large to hold twice. A piece is valid only
+    // during its call; the pieces end where they happen to, also inside a line.
+    void ReadAll(const std::function<void(std::string_view)>& take);
 
     // Writes the text and one CR LF. When it fails, the file is as it was before.
     bool Save(std::string_view buffer, std::string_view fileSpec = {}, bool useAppend = false,

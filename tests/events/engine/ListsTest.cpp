@@ -13,11 +13,14 @@ using testing::ThrowsMessage;
 struct ListsTest : testing::Test, Rig {};
 
 TEST_F(ListsTest, AFileBecomesItsLinesUpToTheLastThatIsNotEmpty) {
+    const std::string firstRead(128 * 1024 - 1, 'x'); // the file is read so much at a time, and one more byte
     const std::pair<std::string, Texts> cases[] = {
         {"a\r\nb\r\n\r\n", {"a", "b"}},
         {"\r\na\r\n\r\nb", {"", "a", "", "b"}},
         {"a\nb\r", {"a\nb\r"}},
         {"", {}},
+        {firstRead + "\r\nb\r", {firstRead, "b\r"}},
+        {firstRead + "\r\r\n\r\n", {firstRead + "\r"}},
     };
     clsMembers& members = space.Members();
     for (const auto& [content, lines] : cases) {
