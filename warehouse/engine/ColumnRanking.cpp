@@ -145,37 +145,26 @@ ColumnRanking::Key ColumnRanking::KeyOf(const Entry& entry) const {
     return {mTable.substr(PlaceOf(entry.Line), entry.Size - mEnding.size()), mEnding};
 }
 
-// The keys of the entries are the same up to `depth`, and both go on: compares the rest of them, which
-// the table holds.
-bool ColumnRanking::RestBefore(const Entry& a, const Entry& b, size_t depth) const {
-    mContext.Step();
-    const auto [x, xRest] = KeyOf(a).From(depth);
-    const auto [y, yRest] = KeyOf(b).From(depth);
-    return CompareJoined(x, xRest, y, yRest) < 0;
-}
-
 // MSD radix sort, a byte a digit, eight bytes of each key at a time.
 // Sorts by the byte at `byte` in the chunks, then by those after it. The run is cut into one part for
 // each value of the byte; all parts but the largest are sorted by a call of their own, so that the calls
-// go no deeper than the run's size halves.
+// go no deeper than the run's size halves. A short run is sorted by its chunks as numbers, and each part of
+// it whose keys share their chunk and go on past it is sorted from the next chunk on, as a long run is: so
+// no text is compared, and the repeats of a value, which are most such parts, read the next eight bytes of
+// their text once each.
 void ColumnRanking::Sort(std::span<Entry> run, size_t depth, size_t byte) {
-    while (run.size() > ShortRun) {
+    while (run.size() > 1) {
         // Runs of one value are common, and so are values that share all bytes of a chunk.
         if (std::ranges::all_of(run, [&](const Entry& e) { return e.Chunk == run.front().Chunk; }))
             byte = ChunkSize;
         if (byte == ChunkSize) {
-            // The keys that end within the chunk come first, each before those that it begins.
-            const auto longer = std::partition(run.begin(), run.end(),
-                                               [&](const Entry& e) { return e.Size <= depth + ChunkSize; });
-            const auto bySize = [](const Entry& a, const Entry& b) { return a.Size < b.Size; };
-            if (!std::is_sorted(run.begin(), longer, bySize))
-                std::sort(run.begin(), longer, bySize);
-            run = std::span(longer, run.end());
+            run = NextChunk(run, depth);
             depth += ChunkSize;
             byte = 0;
-            Refill(run, depth);
             continue;
         }
+        if (run.size() <= ShortRun)
+            return SortShort(run, depth);
 
         if (run.size() <= BufferedRun &&
             std::ranges::all_of(run, [&](const Entry& e) { return e.Size <= depth + ChunkSize; }))
@@ -205,16 +194,56 @@ void ColumnRanking::Sort(std::span<Entry> run, size_t depth, size_t byte) {
         }
         run = run.subspan(bounds[largest], bounds[largest + 1] - bounds[largest]);
     }
-    // Most runs end here, with keys that the chunks hold whole; a run counts as one step.
+}
+
+// Sorts a run of no more than ShortRun keys that share their bytes up to `depth`.
+void ColumnRanking::SortShort(std::span<Entry> run, size_t depth) {
+    // Most runs end here, with keys that the chunks hold whole; a run counts as one step. A key that ends
+    // within the chunk begins those of the same chunk that are longer, and the keys that go on past it
+    // count as one size here.
     mContext.Step();
+    const size_t goesOn = depth + ChunkSize + 1;
+    const auto sizeIn = [goesOn](const Entry& e) { return std::min<size_t>(e.Size, goesOn); };
     std::sort(run.begin(), run.end(), [&](const Entry& a, const Entry& b) {
-        if (a.Chunk != b.Chunk)
-            return a.Chunk < b.Chunk;
-        // A key that ends within the chunk begins the other.
-        if (std::min(a.Size, b.Size) <= depth + ChunkSize)
-            return a.Size < b.Size;
-        return RestBefore(a, b, depth + ChunkSize);
+        return a.Chunk != b.Chunk ? a.Chunk < b.Chunk : sizeIn(a) < sizeIn(b);
     });
+    for (size_t first = 0; first < run.size();) {
+        size_t end = first + 1;
+        while (end < run.size() && run[end].Chunk == run[first].Chunk &&
+               sizeIn(run[end]) == sizeIn(run[first]))
+            ++end;
+        const std::span<Entry> part = run.subspan(first, end - first);
+        // A part is shorter than the run, so the calls go no deeper than the run is long.
+        if (sizeIn(part.front()) == goesOn)
+            Sort(part, depth, ChunkSize);
+        else
+            MarkRepeats(part);
+        first = end;
+    }
+}
+
+// The keys of the part, which are sorted, each end where the one before does: those of one size and chunk
+// are the same.
+void ColumnRanking::MarkRepeats(std::span<const Entry> part) {
+    const auto first = static_cast<size_t>(part.data() - mEntries.data());
+    for (size_t at = 1; at < part.size(); ++at) {
+        if (part[at].Size == part[at - 1].Size && part[at].Chunk == part[at - 1].Chunk)
+            mRepeats[first + at] = true;
+    }
+}
+
+// The keys of the run share their bytes up to `depth + ChunkSize`. Those that end there come first, each
+// before those that it begins; the others, which are returned, are given their next chunk.
+std::span<ColumnRanking::Entry> ColumnRanking::NextChunk(std::span<Entry> run, size_t depth) {
+    const auto longer =
+        std::partition(run.begin(), run.end(), [&](const Entry& e) { return e.Size <= depth + ChunkSize; });
+    const auto bySize = [](const Entry& a, const Entry& b) { return a.Size < b.Size; };
+    if (!std::is_sorted(run.begin(), longer, bySize))
+        std::sort(run.begin(), longer, bySize);
+    MarkRepeats(std::span(run.begin(), longer));
+    run = std::span(longer, run.end());
+    Refill(run, depth + ChunkSize);
+    return run;
 }
 
 // LSD radix sort, through a buffer.
@@ -256,6 +285,7 @@ void ColumnRanking::SortWhole(std::span<Entry> run, size_t depth, size_t byte) {
     }
     if (from != run.data())
         std::copy_n(from, run.size(), run.data());
+    MarkRepeats(run);
 }
 
 // Gives the chunks the eight bytes of the keys from `depth` on. The texts are scattered over the table.
@@ -272,14 +302,11 @@ void ColumnRanking::Refill(std::span<Entry> run, size_t depth) {
 
 SortedValues ColumnRanking::Rank(std::uint32_t first) {
     assert(!std::exchange(mRanked, true));
+    mRepeats.assign(mEntries.size(), false);
     Sort(mEntries, 0, 0);
     // A key of up to eight bytes was never refilled: its chunk holds it whole, and its value is spelled
     // from there rather than read from the table.
     const auto whole = [](const Entry& entry) { return entry.Size <= ChunkSize; };
-    const auto repeats = [&](size_t at) {
-        return at > 0 && whole(mEntries[at]) && mEntries[at].Size == mEntries[at - 1].Size &&
-               mEntries[at].Chunk == mEntries[at - 1].Chunk;
-    };
     // Room for the most that the distinct values can come to, of which only what they fill is taken: so
     // the texts are never moved as they grow, and a large block of them lies on large pages.
     std::string bytes;
@@ -293,13 +320,13 @@ SortedValues ColumnRanking::Rank(std::uint32_t first) {
     // The lines are scattered, and so are the texts of long values.
     const auto fetchLine = [&](size_t at) { Prefetch(&mLines[mEntries[at].Line]); };
     const auto fetchText = [&](size_t at) {
-        if (!whole(mEntries[at]))
+        if (!whole(mEntries[at]) && !mRepeats[at])
             Prefetch(mTable.data() + PlaceOf(mEntries[at].Line));
     };
     ForEachAhead(0, mEntries.size(), mEntries.size(), fetchLine, fetchText, [&](size_t at) {
         mContext.Step();
         const Entry& entry = mEntries[at];
-        if (!repeats(at)) {
+        if (!mRepeats[at]) {
             std::string_view value;
             if (whole(entry)) {
                 PutEightBytes(entry.Chunk, spelled.data());
@@ -307,19 +334,19 @@ SortedValues ColumnRanking::Rank(std::uint32_t first) {
             } else {
                 value = KeyOf(entry).Value;
             }
-            const auto last = [&] { return std::string_view(bytes).substr(starts[starts.size() - 2]); };
-            if (whole(entry) || starts.size() == 1 || value != last()) {
-                if (bytes.size() + value.size() > std::numeric_limits<std::uint32_t>::max())
-                    throw Error::Overflow();
-                bytes += value;
-                starts.push_back(static_cast<std::uint32_t>(bytes.size()));
-            }
+            // The sort tells a value from the one before it.
+            assert(starts.size() == 1 || value != std::string_view(bytes).substr(starts[starts.size() - 2]));
+            if (bytes.size() + value.size() > std::numeric_limits<std::uint32_t>::max())
+                throw Error::Overflow();
+            bytes += value;
+            starts.push_back(static_cast<std::uint32_t>(bytes.size()));
         }
         mLines[entry.Line].SetLower(static_cast<std::uint32_t>(first + starts.size() - 2));
     });
     // The room of the entries goes back before the values take theirs.
     mEntries = {};
     mBuffer = {};
+    mRepeats = {};
     return {mContext, std::move(bytes), std::move(starts)};
 }
 

@@ -23,8 +23,9 @@ int CompareJoined(std::string_view x, std::string_view xRest, std::string_view y
 // in the order of the values' texts followed by an ending, by unsigned byte. It sorts the lines' values
 // themselves, so that no value is looked up and few texts are compared: an entry of 16 bytes for each line
 // holds eight bytes of its value as a number (its chunk), and an MSD radix sort takes a byte of the chunks
-// at a time, reading the next eight bytes from the table only for the runs that share all eight. Short
-// runs are sorted by comparison, and runs of keys that their chunks hold whole by an LSD radix sort. The
+// at a time, reading the next eight bytes from the table only for the runs that share all eight, however
+// short. Short runs are sorted by their chunks as numbers, and runs of keys that their chunks hold whole by
+// an LSD radix sort; no text is compared. The sort tells where a key repeats the one before it, so the
 // values then come in order, and each distinct one is kept once, in SortedValues.
 //
 // It works in the lower halves of the caller's lines and leaves the upper halves alone (MartLine): there
@@ -62,8 +63,10 @@ private:
     std::uint64_t ChunkOf(std::string_view value, size_t place) const;
     size_t PlaceOf(size_t line) const;
     Key KeyOf(const Entry& entry) const;
-    bool RestBefore(const Entry& a, const Entry& b, size_t depth) const;
     void Sort(std::span<Entry> run, size_t depth, size_t byte);
+    void SortShort(std::span<Entry> run, size_t depth);
+    void MarkRepeats(std::span<const Entry> part);
+    std::span<Entry> NextChunk(std::span<Entry> run, size_t depth);
     void SortWhole(std::span<Entry> run, size_t depth, size_t byte);
     void Refill(std::span<Entry> run, size_t depth);
 
@@ -75,6 +78,7 @@ private:
     std::uint64_t mEndingChunk;
     platform::LargeVector<Entry> mEntries;
     std::vector<Entry> mBuffer; // where SortWhole moves a run to and back
+    std::vector<bool> mRepeats; // for each entry once sorted, whether its key is the one before's
     size_t mValueBytes = 0;     // of all values added
     bool mRanked = false;       // only checked, in a debug build
 };

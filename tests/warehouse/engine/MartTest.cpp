@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "platform/base/Random.h"
 #include "tests/support/FileFaults.h"
 #include "tests/warehouse/engine/Rig.h"
 
@@ -74,6 +75,26 @@ TEST_F(MartTest, LinesSortByTheirWholeTextHoweverLongTheStartTheirValuesShare) {
         lines.push_back(Concat("k", Tab, "c", static_cast<char>('a' + letter % 26), letter / 26));
     for (const std::string& a : {"cd\0\0"s, "cd"s, "cd\0"s})
         lines.push_back(Concat("k", Tab, a));
+    PullMart(lines);
+    std::ranges::sort(lines);
+    EXPECT_EQ(Read("Mart.txt"), "Key\tValue\r\n" + Lines(lines));
+}
+
+TEST_F(MartTest, ValuesThatShareLongStartsAFewAtATimeAreToldApart) {
+    // A few values to each start of eight or sixteen bytes, each of them a few times, so that the runs of
+    // one start are short; the values end before, at and after the bytes that tell them apart.
+    Random random;
+    Texts values;
+    for (int start = 0; start < 300; ++start) {
+        const std::string shared = Concat(start % 2 == 0 ? "sixteen bytes of" : "eight:", start, "/");
+        for (const size_t size : {0, 1, 7, 8, 9, 16})
+            values.push_back(Concat(shared, std::string(size, static_cast<char>('a' + start % 3))));
+    }
+    Texts lines;
+    for (int row = 0; row < 6'000; ++row) {
+        const auto pick = [&] { return values[static_cast<size_t>(random.Next() * double(values.size()))]; };
+        lines.push_back(Concat(pick(), Tab, pick()));
+    }
     PullMart(lines);
     std::ranges::sort(lines);
     EXPECT_EQ(Read("Mart.txt"), "Key\tValue\r\n" + Lines(lines));
