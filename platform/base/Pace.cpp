@@ -4,24 +4,27 @@ namespace platform {
 
 Pace::Pace(std::chrono::milliseconds between)
     : mClock([this, between](const std::stop_token& stop) {
-          while (!stop.stop_requested()) {
-              mDue.wait(true); // until a run has lowered the flag
-              if (stop.stop_requested())
-                  return;
-              std::this_thread::sleep_for(between);
-              mDue.store(true, std::memory_order_relaxed);
+          while (true) {
+              mLastRun.wait(DueNow); // until a run has ended
+              std::int64_t lastRun = mLastRun.load();
+              // Once the time between has passed since the last run, unless another ended meanwhile: then
+              // since that one.
+              do {
+                  if (stop.stop_requested())
+                      return;
+                  std::this_thread::sleep_until(Clock::time_point(Clock::duration(lastRun)) + between);
+              } while (!mLastRun.compare_exchange_strong(lastRun, DueNow));
           }
       }) {}
 
 Pace::~Pace() {
     mClock.request_stop();
-    mDue.store(false);
-    mDue.notify_one();
+    Ran(); // wakes a clock that waits for a run
 }
 
 void Pace::Ran() {
-    mDue.store(false, std::memory_order_relaxed);
-    mDue.notify_one();
+    mLastRun.store(Clock::now().time_since_epoch().count());
+    mLastRun.notify_one();
 }
 
 } // namespace platform
