@@ -99,42 +99,43 @@ StoredProject ReadProject(const std::string& path, const std::function<void(size
     return project;
 }
 
-void NoteMade(MadeEntries& made, std::string_view path) {
-    std::string resolved = ResolvePath(path);
-    if (const std::optional<EntryStamp> stamp = StampOf(resolved))
-        made.push_back({std::move(resolved), *stamp});
-}
-
 void WriteProject(const StoredProject& project, const std::string& path, MadeEntries& made) {
     const ProjectState& state = project.State;
     // Opened first, so that a place where it cannot go is found out before anything has changed.
     FileSaver file = OnFile(path, [&] { return FileSaver(path, LetterCase::Counts); });
-    for (const auto& [words, name] :
+    for (const auto& [list, name] :
          {std::pair{&state.gvarStopwords, StopwordsFile}, {&state.gvarGowords, GowordsFile}}) {
-        const std::string list = JoinPath(state.gstrProjDir, name);
-        WriteWordList(*words, list, LetterCase::Ignored);
-        NoteMade(made, list);
+        const Words& words = *list;
+        const std::string wordList = JoinPath(state.gstrProjDir, name);
+        made.Change(wordList, LetterCase::Ignored,
+                    [&] { WriteWordList(words, wordList, LetterCase::Ignored); });
     }
     const std::string resultFile = ResultFileIn(state.gstrProjDir);
-    WriteResultFile(*state.gvlrHash, resultFile);
-    NoteMade(made, resultFile);
+    made.Change(resultFile, LetterCase::Ignored, [&] { WriteResultFile(*state.gvlrHash, resultFile); });
     OnFile(path, [&] {
         file.Write(ProjectFileText(project));
         file.Commit();
     });
-    NoteMade(made, path);
 }
 
-std::string MakeProjectFolder(const std::string& programFolder, const std::string& name) {
+void WriteBuildResult(ProjectState& project) {
+    const std::string resultFile = ResultFileIn(project.gstrProjDir);
+    project.Made.Change(resultFile, LetterCase::Ignored,
+                        [&] { WriteResultFile(*project.gvlrHash, resultFile); });
+}
+
+std::string MakeProjectFolder(const std::string& programFolder, const std::string& name, MadeEntries& made) {
     if (!IsValidName(name)) {
         throw Error(EINVAL,
                     "The project name must be a valid folder name: not . or .., and without any of "
                     "\\ / : * ? \" < > |");
     }
     const std::string folder = JoinPath(JoinPath(programFolder, "Projects"), name);
-    OnFile(folder, [&] {
-        if (PathExists(folder) || !MakeFolder(folder))
-            throw Error(EEXIST, "A folder of this name exists already");
+    made.Change(folder, LetterCase::Ignored, [&] {
+        OnFile(folder, [&] {
+            if (PathExists(folder) || !MakeFolder(folder))
+                throw Error(EEXIST, "A folder of this name exists already");
+        });
     });
     return JoinPath(folder, "");
 }
@@ -143,12 +144,11 @@ Failures CopyTexts(const std::string& source, const std::string& target, const Y
                    MadeEntries& made) {
     Failures failures;
     failures.Try([&] {
-        if (OnFile(target, [&] { return MakeFolder(target); }))
-            NoteMade(made, target);
+        made.Change(target, LetterCase::Ignored, [&] { OnFile(target, [&] { MakeFolder(target); }); });
         for (const FolderEntry& text : ListTexts(source)) {
             failures.Try([&] {
-                OnFile(text.Path, [&] { CopyText(text, target, yield); });
-                NoteMade(made, JoinPath(target, text.Name));
+                made.Change(JoinPath(target, text.Name), LetterCase::Counts,
+                            [&] { OnFile(text.Path, [&] { CopyText(text, target, yield); }); });
             });
         }
     });
@@ -166,13 +166,7 @@ bool DiscardIfNeverSaved(const ProjectState& project) {
     });
     if (!discard)
         return false;
-    // Newest first, so that a folder comes after what it holds; one that holds anything else stays.
-    const std::string projectFolder = ResolvePath(project.gstrProjDir);
-    for (size_t newest = project.Made.size(); newest-- > 0;) {
-        const MadeEntry& made = project.Made[newest];
-        if (made.Path.starts_with(projectFolder) && StampOf(made.Path) == made.Stamp)
-            CarryOn([&] { RemovePath(made.Path); });
-    }
+    project.Made.TakeBack(project.gstrProjDir);
     return true;
 }
 

@@ -6,24 +6,14 @@
 
 #include "concepttree/engine/Callbacks.h"
 #include "concepttree/engine/Failures.h"
+#include "concepttree/engine/MadeEntries.h"
 #include "concepttree/engine/VLRecord.h"
 #include "concepttree/engine/WordLists.h"
-#include "platform/base/Files.h"
 
 // A project and its files. The project file lies wherever the user saves it and names the project folder,
 // which holds the two word lists, the result file and perhaps copies of the texts. Failures are thrown as
 // Failures.h describes them.
 namespace concepttree {
-
-// A file or folder that this program made, and the state in which its making left it.
-struct MadeEntry {
-    std::string Path;
-    platform::EntryStamp Stamp;
-};
-using MadeEntries = std::vector<MadeEntry>;
-
-// Notes what a write or a make that has just succeeded left at `path`.
-void NoteMade(MadeEntries& made, std::string_view path);
 
 // Every folder ends with a separator.
 struct ProjectState {
@@ -42,7 +32,7 @@ struct ProjectState {
     Words gvarStopwords;
     Words gvarGowords;
     std::shared_ptr<const VLRecord> gvlrHash = std::make_shared<VLRecord>(); // replaced, never changed
-    MadeEntries Made; // the files and folders that this program made, the project folder among them
+    MadeEntries Made; // what this program made for the project, the project folder among them
 };
 
 struct StoredProject {
@@ -53,22 +43,24 @@ struct StoredProject {
 // Tells `progress` the number of each of the four files before it is read.
 StoredProject ReadProject(const std::string& path, const std::function<void(size_t file)>& progress);
 
-// The project file takes its place last, so it is as it was after any failure. Each file it has written,
-// also before a failure, is noted in `made`.
+// The project file takes its place last, so it is as it was after any failure. The files written in the
+// project folder, also before a failure, go into `made`.
 void WriteProject(const StoredProject& project, const std::string& path, MadeEntries& made);
 
-// Makes the folder of a new project under Projects and gives its path. It never takes over one that exists.
-std::string MakeProjectFolder(const std::string& programFolder, const std::string& name);
+// The result file of the build that has just replaced the project's concept table.
+void WriteBuildResult(ProjectState& project);
+
+// Makes the folder of a new project under Projects, notes it in `made` and gives its path. It never takes
+// over one that exists.
+std::string MakeProjectFolder(const std::string& programFolder, const std::string& name, MadeEntries& made);
 
 // Copies the texts of `source` into `target`, which it makes; notes the folder and each copy in `made`.
 Failures CopyTexts(const std::string& source, const std::string& target, const Yield& yield,
                    MadeEntries& made);
 
-// For a project that has no project file, there or elsewhere: removes from the project folder what is still
-// the program's own, each file or folder that is the very one that the program's making left, unchanged
-// since, and a folder only when nothing else is in it. What was there before, what a failed write did not
-// replace and what the user wrote there since, an export over one of the program's files too, stays, and so
-// does the folder that holds it. False when the project is spared.
+// For a project that has no project file, there or elsewhere: takes back what is still the program's, as
+// MadeEntries.h tells. What the user put there, before or since, an export over one of the program's files
+// too, stays, and so does the folder that holds it. False when the project is spared.
 bool DiscardIfNeverSaved(const ProjectState& project);
 
 } // namespace concepttree

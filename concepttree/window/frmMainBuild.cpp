@@ -66,10 +66,7 @@ void frmMain::Build() {
 
     gvlrHash = std::make_shared<VLRecord>(std::move(result->Table));
     glngArchiveSize = Kilobytes(result->TextBytes);
-    const std::string resultFile = ResultFileIn(gstrProjDir);
-    if (result->Problems.Try([&] { WriteResultFile(*gvlrHash, resultFile); }))
-        NoteMade(Made, resultFile);
-    else
+    if (!result->Problems.Try([&] { WriteBuildResult(*this); }))
         MarkModified();
     PropogateForms();
     if (result->Problems.Any())

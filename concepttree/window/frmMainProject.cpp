@@ -77,6 +77,7 @@ bool frmMain::SaveProject(const std::string& path, const std::string& fileName) 
         state.gstrProjDesc = ReplaceAll(gstrProjDesc, CrLf, "");
         state.gblnSaved = true;
         WriteProject(saved, path, Made);
+        state.Made = std::move(Made);
         ProjectState::operator=(std::move(state));
         SetCaption(mOverview->lblModified, "Last Modified: " + gstrProjMDate);
         EnableCommands();

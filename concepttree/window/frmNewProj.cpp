@@ -86,8 +86,7 @@ void frmNewProj::CreateProject() {
     state.gstrProjMDate = state.gstrProjCDate;
     state.gblnSaved = false;
     try {
-        state.gstrProjDir = MakeProjectFolder(mHost.ProgramFolder(), state.gstrProjName);
-        NoteMade(state.Made, state.gstrProjDir);
+        state.gstrProjDir = MakeProjectFolder(mHost.ProgramFolder(), state.gstrProjName, state.Made);
     } catch (const Error& error) {
         ShowFailure(mHost, "The project folder could not be created.", error.what());
         txtProjName->setFocus();

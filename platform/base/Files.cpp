@@ -123,14 +123,17 @@ bool ExtendFile(std::string_view path, std::uint64_t keptSize, std::string_view 
     return true;
 }
 
-std::optional<EntryStamp> StampOf(std::string_view path) {
+std::optional<EntryStamp> StampOf(std::string_view path, LetterCase lastComponent) {
     struct stat entry {};
-    if (path.find('\0') != std::string_view::npos || ::lstat(ResolvePath(path).c_str(), &entry) != 0)
+    if (path.find('\0') != std::string_view::npos ||
+        ::lstat(ResolvePath(path, lastComponent).c_str(), &entry) != 0)
         return std::nullopt;
+    const std::uint32_t kind = entry.st_mode & S_IFMT;
     if (S_ISDIR(entry.st_mode))
-        return EntryStamp{.Device = entry.st_dev, .Node = entry.st_ino};
+        return EntryStamp{.Kind = kind, .Device = entry.st_dev, .Node = entry.st_ino};
     constexpr std::int64_t NanosecondsPerSecond = 1'000'000'000;
-    return EntryStamp{.Device = entry.st_dev,
+    return EntryStamp{.Kind = kind,
+                      .Device = entry.st_dev,
                       .Node = entry.st_ino,
                       .Size = static_cast<std::uint64_t>(entry.st_size),
                       .Modified = entry.st_mtim.tv_sec * NanosecondsPerSecond + entry.st_mtim.tv_nsec};

@@ -39,8 +39,11 @@ bool ExtendFile(std::string_view path, std::uint64_t keptSize, std::string_view 
 
 // One state of a file or folder as the system keeps it: the same entry, unchanged since, has an equal
 // stamp, while a file written over in place or replaced by another has another. A folder's stamp lasts as
-// long as the folder, whatever it holds.
+// long as the folder, whatever it holds. Unchanged means of the same kind, identity, size and modification
+// time, so a file replaced by one of its size within one tick of the system's clock, on the same identity,
+// would pass for the same.
 struct EntryStamp {
+    std::uint32_t Kind = 0; // file, folder, link and so on
     std::uint64_t Device = 0;
     std::uint64_t Node = 0;
     std::uint64_t Size = 0;
@@ -48,8 +51,9 @@ struct EntryStamp {
     bool operator==(const EntryStamp&) const = default;
 };
 
-// Of the entry itself, also when it is a link; none when there is no entry.
-std::optional<EntryStamp> StampOf(std::string_view path);
+// Of the entry itself, also when it is a link; none when there is no entry. The last component is looked up
+// as ResolvePath looks it up.
+std::optional<EntryStamp> StampOf(std::string_view path, LetterCase lastComponent = LetterCase::Ignored);
 
 // Makes one folder, not its parents, and puts it on the disk in its parent; false when it was there already.
 bool MakeFolder(std::string_view path);

@@ -17,13 +17,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-std::vector<std::string> PathsOf(const MadeEntries& made) {
-    std::vector<std::string> paths;
-    for (const MadeEntry& entry : made)
-        paths.push_back(entry.Path);
-    return paths;
-}
-
 struct FilesTest : testing::Test {
     FilesTest() {
         AddNeighborhoods(table, "cat", "the,black,sat,on,story ");
@@ -86,8 +79,8 @@ TEST_F(FilesTest, AProjectIsTenLinesAndThreeFilesInItsFolder) {
                    .gvlrHash = std::make_shared<VLRecord>(table)},
                   ListMode::Stopwords},
                  folder.Path("p.prj"), made);
-    EXPECT_THAT(PathsOf(made), ElementsAre(home + "stopwords.txt", home + "gowords.txt",
-                                           home + "encoded_halvet.txt", folder.Path("p.prj")));
+    EXPECT_THAT(made.Paths(),
+                ElementsAre(home + "encoded_halvet.txt", home + "gowords.txt", home + "stopwords.txt"));
     EXPECT_EQ(folder.Read("p.prj"), Lines({home, "Name", "\"Doe\", Jane", "pasted line", "then", "now",
                                            "/texts/", " 1 ", " 12 ", "-3 "}));
     EXPECT_EQ(folder.Read("a, b/stopwords.txt"), "");
@@ -122,45 +115,12 @@ TEST_F(FilesTest, CopiesKeepTheirNamesAndStayInTheirFolder) {
     MadeEntries made;
     const Failures failures = CopyTexts(
         folder.Path("from"), folder.Path("to"), [] {}, made);
-    EXPECT_THAT(PathsOf(made),
+    EXPECT_THAT(made.Paths(),
                 ElementsAre(folder.Path("to"), folder.Path("to/A.txt"), folder.Path("to/a.txt")));
     EXPECT_THAT(failures.Text(), HasSubstr("out: The name holds a folder separator"));
     EXPECT_EQ(DeleteFolder(folder.Path("from")), 0);
     EXPECT_THAT(folder.Files(), ElementsAre("to/A.txt", "to/a.txt"));
     EXPECT_EQ(folder.Read("to/a.txt"), large);
-}
-
-// A file counts as the program's only while it is the very one that the program's writing left.
-TEST_F(FilesTest, ANeverSavedProjectLosesOnlyWhatIsStillTheProgramsOwn) {
-    ProjectState project{.gstrProjDir = folder.MakeFolder("p") + '/'};
-    const auto made = [&](const std::string& name, std::string_view content) {
-        if (name.ends_with('/'))
-            MakeFolder(folder.Path(name));
-        else
-            folder.Write(name, content);
-        NoteMade(project.Made, folder.Path(name));
-    };
-    made("p/", "");
-    made("p/own.txt", "a");
-    made("p/written over.txt", "a");
-    folder.Write("p/written over.txt", "b, longer");
-    made("p/replaced.txt", "a");
-    SaveFile(folder.Path("p/replaced.txt"), {"a"});
-    folder.Write("p/theirs.txt", "never the program's");
-    made("p/Text/", "");
-    made("p/Text/copy.txt", "a");
-    made("p/Kept/", "");
-    folder.Write("p/Kept/theirs.txt", "");
-    made("elsewhere.txt", "a");
-
-    EXPECT_TRUE(DiscardIfNeverSaved(project));
-    EXPECT_THAT(folder.Files(), ElementsAre("elsewhere.txt", "p/Kept/theirs.txt", "p/replaced.txt",
-                                            "p/theirs.txt", "p/written over.txt"));
-
-    for (const char* name : {"p/Kept/theirs.txt", "p/replaced.txt", "p/theirs.txt", "p/written over.txt"})
-        folder.Remove(name);
-    EXPECT_TRUE(DiscardIfNeverSaved(project));
-    EXPECT_FALSE(folder.Has("p")) << "all that it held was the program's";
 }
 
 TEST_F(FilesTest, DeleteFolderRemovesOneTreeAndFollowsNoLink) {

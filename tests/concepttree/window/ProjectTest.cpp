@@ -192,6 +192,83 @@ TEST(Exit, DecliningToSaveKeepsWhatTheUserWroteOverTheProgramsFiles) {
     }
 }
 
+// What the user put at the program's own names, or where the program's texts lie, stays after a save that
+// wrote there and then failed; so does the folder that holds it, and the link that the user made.
+TEST(Exit, DecliningToSaveKeepsWhatTheUserPutAtTheProgramsNames) {
+    namespace fs = std::filesystem;
+    // A save then fails at the result file, having replaced the list.
+    const auto theirOwnList = [](const char* name) {
+        return [name](Builder& builder) {
+            builder.Folder.Write(name, "mine\r\n");
+            fs::permissions(builder.Folder.Path("Projects/One/encoded_halvet.txt"), fs::perms::owner_read);
+        };
+    };
+    const struct {
+        const char* What;
+        std::function<void(Builder&)> Prepare;
+        const char* FailingFile; // of the save, on a full disk; none where the save is not asked for
+        std::vector<std::string> Kept;
+        std::vector<std::string> Links;
+    } cases[] = {
+        {"an exported stop list",
+         [](Builder& builder) {
+             builder.Press("cmdAddAllSW");
+             builder.Do("cmdExportSW", "Projects/One/stopwords.txt");
+         },
+         "One.prj",
+         {"Projects/One/stopwords.txt", "texts/story.txt"},
+         {}},
+        {"their own list, and a read-only result file",
+         theirOwnList("Projects/One/stopwords.txt"),
+         "",
+         {"Projects/One/stopwords.txt", "texts/story.txt"},
+         {}},
+        {"their own list under a name of another case",
+         theirOwnList("Projects/One/Stopwords.TXT"),
+         "",
+         {"Projects/One/Stopwords.TXT", "texts/story.txt"},
+         {}},
+        {"the texts kept elsewhere and linked back",
+         [](Builder& builder) {
+             builder.Folder.MakeFolder("keep");
+             fs::rename(builder.Folder.Path("Projects/One/Text"), builder.Folder.Path("keep/Text"));
+             fs::create_directory_symlink(builder.Folder.Path("keep/Text"),
+                                          builder.Folder.Path("Projects/One/Text"));
+         },
+         nullptr,
+         {"keep/Text/story.txt", "texts/story.txt"},
+         {"Projects/One/Text"}},
+        {"a link at a program's name",
+         [](Builder& builder) {
+             builder.Folder.Write("keep/mine.txt", "mine\r\n");
+             fs::create_symlink(builder.Folder.Path("keep/mine.txt"),
+                                builder.Folder.Path("Projects/One/gowords.txt"));
+         },
+         "One.prj",
+         {"Projects/One/gowords.txt", "keep/mine.txt", "texts/story.txt"},
+         {"Projects/One/gowords.txt"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.What);
+        Builder builder;
+        builder.Create("One");
+        each.Prepare(builder);
+        if (each.FailingFile) {
+            std::optional<FileFaults> full;
+            if (*each.FailingFile)
+                full.emplace(FileOperation::Write, each.FailingFile);
+            builder.Do("mnuSaveAs", "One.prj");
+            EXPECT_THAT(builder.Desktop.TakeBoxes(), ElementsAre(HasSubstr("could not be saved")));
+        }
+        builder.Desktop.Answers = {Answer::Yes, Answer::No};
+        builder.Do("mnuExit");
+        EXPECT_FALSE(builder.Main.isVisible());
+        EXPECT_EQ(builder.Folder.Files(), each.Kept);
+        for (const std::string& link : each.Links)
+            EXPECT_TRUE(fs::is_symlink(builder.Folder.Path(link))) << link;
+    }
+}
+
 TEST(Exit, EndsOnlyWhenNothingIsLostUnaskedAndDeletesOnlyAnUnsavedProject) {
     using enum Answer;
     const auto nothing = [](Builder&) {};
