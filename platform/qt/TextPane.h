@@ -13,9 +13,9 @@
 namespace platform {
 
 // A borderless multi-line text with both scroll bars that holds bytes. A text that nobody edited comes back
-// exactly as it was set; an edited one with CR LF line ends, in the encoding it was shown in
-// (TextEncoding.h), and with the byte-order mark that it began with. Once it has held a character that
-// Windows-1252 lacks, it is UTF-8 for good.
+// exactly as it was set; an edited one in the encoding it was shown in (TextEncoding.h), with the byte-order
+// mark that it began with, and with each line end as the text had it: CR LF, a lone LF or a lone CR. A line
+// end typed or pasted is CR LF. Once it has held a character that Windows-1252 lacks, it is UTF-8 for good.
 class TextPane : public QPlainTextEdit {
 public:
     explicit TextPane(QWidget* parent = nullptr);
@@ -38,12 +38,23 @@ public:
     // further.
     Event<> Edited;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    // What one break between two of the document's blocks was in the text: the toolkit takes each of them
+    // for a new block.
+    enum class LineEnd : unsigned char { CrLf, Lf, Cr, ParagraphSeparator, FrameStart, FrameEnd };
+    static std::vector<LineEnd> LineEndsOf(const QString& text);
+    static QStringView CharactersOf(LineEnd end);
+
     void InsertNearEnd(std::string_view bytes, int charactersBehind);
     void Hold(std::string bytes);
+    void NoteEdit(int position, int removed, int added);
     void NoteTyped(int position, int length);
 
     std::optional<std::string> mUnedited = std::string();
+    std::vector<LineEnd> mLineEnds;      // one for each break between blocks, in order
     Encoding mEncoding = Encoding::Utf8; // of an edited text
     bool mMarked = false;                // the text begins with a byte-order mark, which is not shown
     bool mFilling = false;

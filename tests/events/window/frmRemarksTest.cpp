@@ -161,6 +161,12 @@ TEST_F(RemarksTest, TypedTextGoesInTheEncodingTheRemarkIsShownIn) {
     AddToRemark("!");
     Do("Show Atom 0");
     EXPECT_EQ(Stored("Atom.Cy.txt"), marked + "!\r\n") << "its byte-order mark kept";
+
+    host.Folder.Write("Data/Remarks/Atom.Cy.txt", "a\nb\rc");
+    Do("Show Atom 2");
+    AddToRemark("!");
+    Do("Show Atom 0");
+    EXPECT_EQ(Stored("Atom.Cy.txt"), "a\nb\rc!\r\n") << "its line ends kept";
 }
 
 TEST_F(RemarksTest, ARemarkNeedsItsTypeAndElementsFirst) {

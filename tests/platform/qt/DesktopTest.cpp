@@ -3,6 +3,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include <QAbstractButton>
@@ -57,7 +58,7 @@ TEST(Encoding, ShowsUtf8AsSuchAndAnythingElseAsWindows1252) {
     EXPECT_EQ(ToBytes(ToQString("cut\xC3")), "cutÃ");
 }
 
-TEST(TextPane, GivesUneditedBytesBackAndEditsWithCrLf) {
+TEST(TextPane, GivesUneditedBytesBackAndChangesOnlyWhatIsTyped) {
     TextPane pane;
     Subscriptions subscriptions;
     int edits = 0;
@@ -70,7 +71,7 @@ TEST(TextPane, GivesUneditedBytesBackAndEditsWithCrLf) {
     EXPECT_EQ(edits, 0);
 
     QTest::keyClick(&pane, 'x');
-    EXPECT_EQ(pane.Text(), "xa\xA0\r\nb\r\nc");
+    EXPECT_EQ(pane.Text(), "xa\xA0\r\nb\nc");
     EXPECT_EQ(edits, 1);
 }
 
@@ -134,6 +135,67 @@ TEST(TextPane, KeepsTheByteOrderMarkOfAnEditedText) {
         QTest::keyClick(&pane, Qt::Key_Home, Qt::ControlModifier);
         QTest::keyClick(&pane, 'z');
         EXPECT_EQ(pane.Text(), Concat(Mark, "z", std::string_view(text).substr(Mark.size()), "x\r\ny"));
+    }
+}
+
+// A line end is an ordinary part of a text: one that nobody typed stays as the text had it, whatever it
+// is, and one typed or pasted is CR LF.
+TEST(TextPane, AnEditChangesOnlyWhatWasTyped) {
+    const auto place = [](TextPane& pane, int position, int end = -1) {
+        QTextCursor cursor(pane.document());
+        cursor.setPosition(position == -1 ? pane.document()->characterCount() - 1 : position);
+        if (end >= 0)
+            cursor.setPosition(end, QTextCursor::KeepAnchor);
+        pane.setTextCursor(cursor);
+    };
+    const auto type = [&](int position, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        return [=](TextPane& pane) {
+            place(pane, position);
+            QTest::keyClick(&pane, key, modifiers);
+        };
+    };
+    const auto replace = [&](int position, int end, const char* typed) {
+        return [=](TextPane& pane) {
+            place(pane, position, end);
+            pane.insertPlainText(typed);
+        };
+    };
+    std::string everyByte;
+    for (int value = 0; value < 256; ++value)
+        everyByte += static_cast<char>(value);
+    const std::string utf16 = std::string("\xFF\xFEh\0i\0\r\0\n\0", 10);
+
+    // In "a\nb\rc\r\nd" the blocks a, b, c and d begin at 0, 2, 4 and 6.
+    const std::string mixed = "a\nb\rc\r\nd";
+    const struct {
+        std::string Start;
+        std::function<void(TextPane&)> Edit;
+        std::string Edited;
+    } cases[] = {
+        {mixed, type(-1, Qt::Key_X), "a\nb\rc\r\ndx"},
+        {mixed, type(1, Qt::Key_Return), "a\r\n\nb\rc\r\nd"},
+        {mixed, type(-1, Qt::Key_Return, Qt::ShiftModifier), "a\nb\rc\r\nd\r\n"},
+        {mixed, type(2, Qt::Key_Backspace), "ab\rc\r\nd"},
+        {mixed, type(3, Qt::Key_Delete), "a\nbc\r\nd"},
+        {mixed, replace(2, 5, "y"), "a\ny\r\nd"},
+        {mixed, replace(0, 0, "p\nq"), "p\r\nqa\nb\rc\r\nd"},
+        {mixed, replace(5, 5, "\r\n"), "a\nb\rc\r\n\r\nd"},
+        {"a\xE2\x80\xA8"
+         "b\xE2\x80\xA9"
+         "c",
+         type(-1, Qt::Key_X),
+         "a\xE2\x80\xA8"
+         "b\xE2\x80\xA9"
+         "cx"},
+        {utf16, type(-1, Qt::Key_X), utf16 + "x"},
+        {everyByte, type(-1, Qt::Key_X), everyByte + "x"},
+        {everyByte, type(0, Qt::Key_X), "x" + everyByte},
+    };
+    for (const auto& [start, edit, edited] : cases) {
+        TextPane pane;
+        pane.SetText(start);
+        edit(pane);
+        EXPECT_EQ(pane.Text(), edited) << testing::PrintToString(start);
     }
 }
 

@@ -96,6 +96,7 @@ TEST_F(CommentsTest, TypedTextGoesInTheEncodingTheFileIsShownIn) {
          {{"\xE2\x82\xAC", "caf\xC3\xA9\r\n\xE2\x82\xAC\r\n"},
           {"|\xC3\xA9", "caf\xC3\xA9\r\n\r\n\xE2\x82\xAC\xC3\xA9\r\n"}}},
         {nullptr, {{"\xC3\xA9", "\xC3\xA9\r\n"}, {"|\xE2\x82\xAC", "\xC3\xA9\xE2\x82\xAC\r\n"}}},
+        {"a\nb\rc\r\n", {{"|!", "a\nb\rc\r\n!\r\n"}, {"d", "a\nb\rc\r\n!\r\nd\r\n"}}},
         {"\xEF\xBB\xBF"
          "caf\xC3\xA9\r\n",
          {{"|!",
