@@ -13,7 +13,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto Between = 10ms;
 
-// Asks until the pace is due, and gives the time that took from `since`.
+// Asks until the pace is due, and gives the time that took from `since`. Times are taken before a Ran, so
+// that however late this thread runs, the pace cannot be due sooner than the time between.
 Clock::duration DueAfter(const Pace& pace, Clock::time_point since) {
     while (!pace.Due() && Clock::now() < since + 2s)
         std::this_thread::yield();
@@ -24,10 +25,10 @@ TEST(PaceTest, IsDueAtFirstAndOnceTheTimeBetweenHasPassedSinceTheLastRun) {
     Pace pace(Between);
     EXPECT_TRUE(pace.Due());
     for (int round = 0; round < 5; ++round) {
-        pace.Ran();
         const Clock::time_point ran = Clock::now();
+        pace.Ran();
         const Clock::duration after = DueAfter(pace, ran);
-        EXPECT_GE(after, Between - 1ms) << round;
+        EXPECT_GE(after, Between) << round;
         EXPECT_LT(after, 1s) << round;
     }
 }
@@ -39,9 +40,9 @@ TEST(PaceTest, ARunThatEndsWhileTheClockWaitsPutsThePaceOff) {
     for (int round = 0; round < 20; ++round) {
         pace.Ran();
         std::this_thread::sleep_for(Between / 2 + std::chrono::milliseconds(round % 4));
-        pace.Ran();
         const Clock::time_point last = Clock::now();
-        EXPECT_GE(DueAfter(pace, last), Between - 1ms) << round;
+        pace.Ran();
+        EXPECT_GE(DueAfter(pace, last), Between) << round;
     }
 }
 
