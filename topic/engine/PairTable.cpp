@@ -11,6 +11,7 @@ namespace {
 
 constexpr char Star = '*';
 constexpr size_t None = std::string_view::npos;
+constexpr size_t SampleSize = 64 * 1024;
 
 // What a search knows about its key by the time it has narrowed the lines down to `Low` to `High`.
 struct Narrowed {
@@ -46,12 +47,25 @@ int CompareJoined(std::string_view line, std::string_view first, std::string_vie
     return line.compare(second);
 }
 
+// How many lines the text would have if all were as long as those of its first `sample` bytes, and a tenth
+// more: room for the pairs that is mostly enough, without a pass that counts them.
+size_t LinesLike(std::string_view text, size_t sample) {
+    const std::string_view start = text.substr(0, sample);
+    size_t lines = 1;
+    for (size_t end = start.find(CrLf); end != None; end = start.find(CrLf, end + CrLf.size()))
+        ++lines;
+    return static_cast<size_t>(static_cast<double>(text.size()) / static_cast<double>(start.size() + 1) *
+                               static_cast<double>(lines) * 1.1) +
+           1;
+}
+
 } // namespace
 
 // One pass over a sorted text, which is read once: its lines are taken as they come. The first line out of
 // order ends that, and the lines that a search reaches are taken instead.
 PairTable::PairTable(std::string text) : mText(std::move(text)) {
     std::vector<PairSet::Pair> pairs;
+    pairs.reserve(LinesLike(mText, SampleSize));
     std::string_view lastFirst; // neighbouring lines mostly begin with the same name
     const auto take = [&](std::string_view line) {
         const size_t star = line.find(Star);
