@@ -25,8 +25,11 @@ BEGIN { a = b = c = d = e = "*" }
 END { step("*"); step("*") }
 )";
 
-std::string Book() {
-    bench::ZipfWords words(Concepts);
+// Words as long as real ones cost more for each byte than awk's.
+constexpr size_t LongWordLetters = 32;
+
+std::string Book(size_t letters = 0) {
+    bench::ZipfWords words(Concepts, letters);
     std::string book;
     for (size_t count = 1; count <= BookWords; ++count)
         Append(book, words.Next(), count % WordsInLine == 0 ? ".\r\n" : " ");
@@ -88,6 +91,16 @@ void Measure() {
     const double show = bench::Seconds(shown([&] { window.PropogateForms(); }));
     const double expand = bench::Seconds(press("cmdExpand"), press("cmdCollapse"));
 
+    window.gstrArchiveDir = folder.Path("long");
+    folder.Write("long/book.txt", Book(LongWordLetters));
+    const bench::Figure longWords{"The same with words of 32 letters", bench::Seconds(build)};
+    const bench::Figure longPeer{"awk",
+                                 bench::PeerSeconds(folder, "mawk -f peer.awk long/book.txt > peer.txt")};
+    bench::Require(folder.Read("project/encoded_halvet.txt") == GroupedByConcept(folder.Read("peer.txt")),
+                   "the same neighbourhoods as awk");
+    window.gstrArchiveDir = folder.Path("texts");
+    build();
+
     // Words of the book, but not its commonest, which would leave little to do.
     const std::vector<std::string_view> concepts = ConceptsOf(*window.gvlrHash);
     window.gvarStopwords.assign(concepts.end() - Stopwords, concepts.end());
@@ -99,6 +112,7 @@ void Measure() {
 
     const bench::Figure building{"building it", plain.Value - show};
     bench::Report(plain, peer, "s", 1);
+    bench::Report(longWords, longPeer, "s", 1);
     bench::Report({"With stemming, 500 stop words, no repeats", filtered}, peer, "s", 2);
     bench::Report({"Show the result", show}, building, "s", 1);
     bench::Report({"Expand All on the result", expand}, building, "s", 1);

@@ -122,13 +122,12 @@ void Report(const Figure& ours, const Figure& theirs, std::string_view unit, dou
     std::fflush(stdout);
 }
 
-ZipfWords::ZipfWords(size_t count) {
+ZipfWords::ZipfWords(size_t count, size_t letters) {
     NameIndex seen;
     double weight = 0;
     while (mWords.size() < count) {
-        // Common words are short.
         const double rarity = std::log10(static_cast<double>(mWords.size()) + 1);
-        std::string word(static_cast<size_t>(2 + rarity + mRandom.Next() * 4), ' ');
+        std::string word(letters != 0 ? letters : static_cast<size_t>(2 + rarity + mRandom.Next() * 4), ' ');
         for (char& letter : word)
             letter = static_cast<char>('a' + static_cast<int>(mRandom.Next() * 26));
         if (seen.Add(word) < mWords.size())

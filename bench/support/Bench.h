@@ -46,10 +46,11 @@ struct Figure {
 // One row: the target is met when ours / theirs is at most `mostRatio`.
 void Report(const Figure& ours, const Figure& theirs, std::string_view unit, double mostRatio);
 
-// Made-up words with the skew of real text: the n-th commonest is drawn 1/n as often as the first.
+// Made-up words with the skew of real text: the n-th commonest is drawn 1/n as often as the first. The
+// common words are short, unless all have so many letters.
 class ZipfWords {
 public:
-    explicit ZipfWords(size_t count);
+    explicit ZipfWords(size_t count, size_t letters = 0);
     const std::string& Next();
 
 private:

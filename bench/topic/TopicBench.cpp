@@ -1,10 +1,15 @@
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
+
+#include <QProcess>
 
 #include "bench/support/Bench.h"
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
+#include "platform/qt/Encoding.h"
 #include "topic/window/frmDUVRAN.h"
 
 namespace {
@@ -43,6 +48,16 @@ constexpr size_t RowsPerMember = 40;
 constexpr size_t Growth = 4;
 constexpr double MostGrowthRatio = 2; // linear growth gives 1 until the caches overflow, quadratic 4
 
+// Names as long as real ones, with which Import + Extract is to stay half as fast again as the peer, and a
+// first Import within a third more than the next.
+constexpr size_t LongNameLetters = 32;
+constexpr double LongNamesMost = 0.67;
+constexpr double FirstImportMost = 1.3;
+
+// The bench started again to measure a program's first Import: this flag and the folder of the pairs.
+constexpr const char* FirstImportFlag = "--first-import";
+constexpr int FreshStarts = 5;
+
 constexpr const char* AwkNames =
     R"(mawk -F '[*][*]' -v RS='\r\n' '{ seen[$1]; seen[$2] } END { for (n in seen) print n }' )"
     "Data/Paired.txt > Peer.txt";
@@ -77,12 +92,12 @@ struct StepWatcher : bench::Host {
     size_t AllocatingSteps = 0;
 };
 
-// In ascending order, also when they are joined to pairs.
-std::vector<std::string> Names(size_t count) {
+// In ascending order, also when they are joined to pairs. Of 4 to 8 letters, or of so many.
+std::vector<std::string> Names(size_t count, size_t letters = 0) {
     Random random;
     std::set<std::string> names;
     while (names.size() < count) {
-        std::string name(static_cast<size_t>(4 + random.Next() * 5), ' ');
+        std::string name(letters != 0 ? letters : static_cast<size_t>(4 + random.Next() * 5), ' ');
         for (char& letter : name)
             letter = static_cast<char>('a' + static_cast<int>(random.Next() * 26));
         names.insert(name);
@@ -109,21 +124,66 @@ std::set<std::string> FirstFields(std::string_view text, std::string_view lineEn
     return fields;
 }
 
+void RequireTheSameNames(const TempFolder& folder) {
+    bench::Require(
+        FirstFields(folder.Read("Data/A1/Members.txt"), CrLf) == FirstFields(folder.Read("Peer.txt"), "\n"),
+        "the same names from both");
+}
+
 void MeasureExtraction(const TempFolder& folder) {
     bench::Host host(folder);
     const auto work = [&] { Engine(host).Run({"Import", "Extract"}); };
     const double megabytes = bench::PeakMegabytes(work);
     const double seconds = bench::Seconds(work);
     const double peerSeconds = bench::PeerSeconds(folder, AwkNames);
-    bench::Require(
-        FirstFields(folder.Read("Data/A1/Members.txt"), CrLf) == FirstFields(folder.Read("Peer.txt"), "\n"),
-        "the same names from both");
+    RequireTheSameNames(folder);
 
     bench::Report({"Import + Extract, 5 million pairs", seconds}, {"awk, distinct names", peerSeconds}, "s",
                   1);
     bench::Report({"Peak memory of those", megabytes},
                   {"the pairs file", static_cast<double>(FileSize(folder.Path("Data/Paired.txt"))) / 1e6},
                   "MB", 4);
+}
+
+// In the bench started again for it: the seconds of an Import in a program just started, on the pairs of
+// `pairsFolder`, which it finds in a data folder of its own.
+void RunFirstImport(const std::string& pairsFolder) {
+    const TempFolder folder;
+    bench::Host host(folder);
+    std::filesystem::create_hard_link(pairsFolder + "/Data/Paired.txt", folder.Path("Data/Paired.txt"));
+    Engine engine(host);
+    std::printf("%.6f\n", bench::Seconds([&] { engine.Run({"Import"}); }, {}, 1));
+}
+
+// Of programs started afresh, the middle one: what a user meets, not the luckiest.
+double FirstImportSeconds(const TempFolder& pairsFolder) {
+    std::vector<double> runs;
+    for (int run = 0; run < FreshStarts; ++run) {
+        QProcess program;
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(QCoreApplication::applicationFilePath(),
+                      {FirstImportFlag, ToQString(pairsFolder.Path())});
+        bench::Require(program.waitForFinished(-1) && program.exitCode() == 0, "a first Import to succeed");
+        runs.push_back(QString::fromUtf8(program.readAllStandardOutput()).toDouble());
+    }
+    std::ranges::nth_element(runs, runs.begin() + FreshStarts / 2);
+    return runs[FreshStarts / 2];
+}
+
+// Names as long as those of real tables cost more for each byte than the peer's.
+void MeasureLongNames() {
+    const TempFolder folder;
+    folder.Write("Data/Paired.txt", PairsOf(Names(ClusterMembers, LongNameLetters)));
+    bench::Host host(folder);
+    const double seconds = bench::Seconds([&] { Engine(host).Run({"Import", "Extract"}); });
+    const double peerSeconds = bench::PeerSeconds(folder, AwkNames);
+    RequireTheSameNames(folder);
+    bench::Report({"The same with names of 32 letters", seconds}, {"awk, distinct names", peerSeconds}, "s",
+                  LongNamesMost);
+
+    const double next = bench::Seconds([&] { Engine(host).Run({"Import"}); });
+    bench::Report({"Import of those in a program just started", FirstImportSeconds(folder)},
+                  {"the next Import", next}, "s", FirstImportMost);
 }
 
 // The lookup alone, the plain way: the two names joined and searched for in the sorted lines.
@@ -229,6 +289,7 @@ void Measure() {
     const std::vector<std::string> names = Names(ClusterMembers);
     folder.Write("Data/Paired.txt", PairsOf(names));
     MeasureExtraction(folder);
+    MeasureLongNames();
     RequireStepsThatAllocateNothing(folder);
     MeasureClustering(folder, names);
     MeasureReports();
@@ -237,5 +298,7 @@ void Measure() {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == FirstImportFlag)
+        return bench::Run(argc, argv, [&] { RunFirstImport(argv[2]); });
     return bench::Run(argc, argv, Measure);
 }
