@@ -37,7 +37,8 @@ inline void PutEightBytes(std::uint64_t number, char* bytes) {
 }
 
 // The first 8 bytes of `text` and then `rest`, as one number whose highest byte comes first; zeros where
-// both have ended. Numbers compare as the texts' starts do.
+// both have ended. Numbers compare as the texts' starts do, but for that: "a" and "a\0" give one number, so
+// callers that must tell such texts apart break the tie on their lengths.
 inline std::uint64_t FirstBytes(std::string_view text, std::string_view rest = {}) {
     if (text.size() >= sizeof(std::uint64_t))
         return EightBytes(text.data());

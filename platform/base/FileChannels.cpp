@@ -11,7 +11,7 @@
 
 #include "platform/base/Error.h"
 #include "platform/base/FileOperation.h"
-#include "platform/base/LargeArray.h"
+#include "platform/base/LargeVector.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Text.h"
 

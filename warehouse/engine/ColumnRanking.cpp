@@ -15,28 +15,12 @@ namespace warehouse {
 
 using namespace platform;
 
-int CompareJoined(std::string_view x, std::string_view xRest, std::string_view y, std::string_view yRest) {
-    while (true) {
-        if (x.empty())
-            std::swap(x, xRest);
-        if (y.empty())
-            std::swap(y, yRest);
-        if (x.empty() || y.empty())
-            return static_cast<int>(!x.empty()) - static_cast<int>(!y.empty());
-        const size_t common = std::min(x.size(), y.size());
-        if (const int order = x.substr(0, common).compare(y.substr(0, common)); order != 0)
-            return order;
-        x.remove_prefix(common);
-        y.remove_prefix(common);
-    }
-}
-
 namespace {
 
 constexpr size_t ChunkSize = sizeof(std::uint64_t);
 constexpr size_t Digits = 256;
 
-// Runs this short are sorted by comparing, which beats counting their bytes.
+// Runs this short are sorted by comparing their chunks, which beats counting their bytes.
 constexpr size_t ShortRun = 32;
 
 // Runs of keys that their chunks hold whole, up to so many, are sorted through a buffer of that size.

@@ -14,7 +14,7 @@ using namespace platform;
 
 KeyedRecords KeyedRecords::Groups(const MartLines& mart) {
     KeyedRecords groups(mart.ValuesB(), mart.ValuesA());
-    // The sorted lines that are not empty, which come first.
+    // The sorted lines that are not empty: after the header's, the empty lines come first.
     std::span<const MartLine> lines = mart.Lines().subspan(std::min<size_t>(mart.Lines().size(), 1));
     lines = lines.subspan(std::ranges::find_if_not(lines, &MartLine::IsEmpty) - lines.begin());
     const auto linesOf = [&](ValueId b) {

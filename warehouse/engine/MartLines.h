@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/base/FileChannels.h"
-#include "platform/base/LargeArray.h"
+#include "platform/base/LargeVector.h"
 #include "warehouse/engine/EngineContext.h"
 #include "warehouse/engine/MartLine.h"
 #include "warehouse/engine/SortedValues.h"
@@ -38,7 +38,8 @@ public:
     MartLine At(size_t index) const { return index < mLines.size() ? mLines[index] : MartLine::Empty(); }
     std::string Text(int index) const;
 
-    // The lines that are held, line 0 first: none while they are all empty.
+    // The lines that are held: none while they are all empty. Line 0 is the header's, the names of the
+    // columns, and stays first when the others are sorted.
     std::span<const MartLine> Lines() const { return mLines; }
 
     // Sorts the lines after line 0 with the engine's sort, as it sorts lines of text: so it lets messages

@@ -10,8 +10,8 @@
 #include "platform/base/Error.h"
 #include "platform/base/Prefetch.h"
 #include "platform/base/Text.h"
-#include "warehouse/engine/ColumnRanking.h"
 #include "warehouse/engine/QuickSort.h"
+#include "warehouse/engine/TextOrder.h"
 
 namespace warehouse {
 
@@ -112,7 +112,8 @@ private:
             mNext[head] = start;
             start += PairsOf(head);
         }
-        // Only the heads between these can be the range's, and their places in mNext are fetched ahead.
+        // Only the heads between these can be the range's, and their places in mNext are fetched ahead. One
+        // comparison tells: below the least, the unsigned difference wraps around to above the span.
         const std::ranges::minmax_result<ValueId> bounds = std::ranges::minmax(range);
         const auto within = [&](ValueId value) { return value - bounds.min <= bounds.max - bounds.min; };
         const auto fetch = [&](size_t at) {
@@ -222,7 +223,9 @@ private:
     const SortedValues& mValues;
     const std::span<const ValueId> mAll; // the members of all groups
     const size_t mPairsPerRange;
-    LargeVector<std::uint32_t> mNext;  // for each head of the range, where its run goes on
+    // For each head of the range, where its run goes on in the block: its start before Gather, its end
+    // after, from which RunOf counts back; NotGathered for the heads of no range under way.
+    LargeVector<std::uint32_t> mNext;
     LargeVector<ValueId> mBlock;       // the runs of the range's heads
     LargeVector<std::uint32_t> mTally; // of a dense head's partners; all 0 in between
     std::string mHead;                 // the head and the delimiter
@@ -231,7 +234,7 @@ private:
 };
 
 void PairList::AddGroup(size_t group) {
-    assert(group >= mGroupsAdded && group < mGroups.Count());
+    assert(group == mGroupsAdded && group < mGroups.Count());
     const std::span<const ValueId> members = mGroups.Members(group);
     const std::uint64_t size = members.size();
     const std::uint64_t count = mCount + size * (size - 1) / 2;
@@ -253,6 +256,8 @@ void PairList::AddGroup(size_t group) {
 }
 
 void PairList::WriteSorted(EngineContext& context, FileWriter& file) const {
+    // The writer goes over all groups, and counted the pairs of each.
+    assert(mGroupsAdded == mGroups.Count());
     Writer(*this, context, file).WriteAll();
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/base/FileChannels.h"
-#include "platform/base/LargeArray.h"
+#include "platform/base/LargeVector.h"
 #include "warehouse/engine/EngineContext.h"
 #include "warehouse/engine/KeyedRecords.h"
 
@@ -23,14 +23,15 @@ class PairList {
 public:
     explicit PairList(const KeyedRecords& groups) : mGroups(groups), mPairsOf(groups.Values().Count()) {}
 
-    // Adds the pairs of a group after those added before it, groups in their order. Throws Error when
-    // the count of all pairs would pass the largest int, 2^31 - 1, in which it is told.
+    // Adds the pairs of the next group, if it has two members or more: every group of the records is
+    // added, in their order, before the pairs are written. Throws Error when the count of all pairs would
+    // pass the largest int, 2^31 - 1, in which it is told.
     void AddGroup(size_t group);
 
     int Count() const { return mCount; }
 
-    // Writes every pair as a line, letting messages run. The core program searches the file by halving, so
-    // it is sorted by whole line: "a b**c" stands before "a**c".
+    // Once every group is added, writes every pair as a line, letting messages run. The core program searches
+    // the file by halving, so it is sorted by whole line: "a b**c" stands before "a**c".
     void WriteSorted(EngineContext& context, platform::FileWriter& file) const;
 
 private:

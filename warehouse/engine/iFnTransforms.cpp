@@ -1,5 +1,7 @@
 #include "warehouse/engine/iFnTransforms.h"
 
+#include <utility>
+
 #include "platform/base/Text.h"
 #include "warehouse/engine/PairList.h"
 #include "warehouse/engine/QuickSort.h"
@@ -9,7 +11,8 @@ namespace warehouse {
 using namespace platform;
 
 bool iFnTransforms::DeserializeWhse(std::string& tabularString) {
-    tabularString.resize(TrimEnding(tabularString, CrLf).size());
+    // The caller's text is left stripped, as the table holds it.
+    tabularString = iFnWhse::WithoutLineEnds(std::move(tabularString));
     return mWhse.SetTable(tabularString);
 }
 

@@ -1,6 +1,8 @@
 #include "warehouse/engine/iFnWhse.h"
 
 #include <algorithm>
+#include <cassert>
+#include <utility>
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Paths.h"
@@ -38,7 +40,7 @@ bool iFnWhse::Load(std::string_view fileName) {
     bool loaded = false;
     if (!IsValidName(name) || !file.FileExists(path)) {
         mContext.ReportFailure("File not available: " + path);
-    } else if (!SetTable(file.ReadAll())) {
+    } else if (!SetTable(WithoutLineEnds(file.ReadAll()))) {
         mContext.Events.CommandResponse(Concat("Unable to deserialize filestream from ", name));
     } else {
         loaded = true;
@@ -101,8 +103,13 @@ std::vector<std::string> iFnWhse::WhseColumnHeaders() const {
     return Loaded() ? RowArray(0) : std::vector<std::string>();
 }
 
-bool iFnWhse::SetTable(std::string text) {
+std::string iFnWhse::WithoutLineEnds(std::string text) {
     text.resize(TrimEnding(text, CrLf).size());
+    return text;
+}
+
+bool iFnWhse::SetTable(std::string text) {
+    assert(!text.ends_with(CrLf));
     mWhseRows = std::make_shared<TextRows>(std::move(text), OuterDelimiter());
     return Loaded();
 }

@@ -75,8 +75,12 @@ public:
     // The rows are replaced, never changed, so whoever holds them can let commands run.
     std::shared_ptr<const TextRows> Table() const { return mWhseRows; }
 
-    // Replaces the table by the rows of the text, without the line ends at its end; gives Loaded.
+    // Replaces the table by the rows of a text whose line ends at its end are gone (WithoutLineEnds); gives
+    // Loaded.
     bool SetTable(std::string text);
+
+    // Removes the line ends that a table's text ends in, however many.
+    static std::string WithoutLineEnds(std::string text);
 
 private:
     EngineContext& mContext;

@@ -8,11 +8,11 @@
 #include "platform/base/Prefetch.h"
 #include "platform/base/ScopedValue.h"
 #include "platform/base/Text.h"
-#include "warehouse/engine/ColumnRanking.h"
 #include "warehouse/engine/KeyedRecords.h"
 #include "warehouse/engine/PairList.h"
 #include "warehouse/engine/QuickSort.h"
 #include "warehouse/engine/SortedValues.h"
+#include "warehouse/engine/TextOrder.h"
 
 namespace warehouse {
 
@@ -121,6 +121,8 @@ void iFnWhsePairs::SaveLinks(const Run& run, std::span<const std::uint32_t> line
     mLinkCount = static_cast<int>(links.Count());
     const LargeVector<ValueId> order = OrderOf(
         mContext, links.Count(), Tab, [&](ValueId record) { return links.Keys().Text(links.Key(record)); });
+    // OrderOf has ordered them already, but the engine's sort orders them again from the records' order,
+    // as it would their texts: its progress texts and the messages it lets run are the export's.
     LargeVector<std::uint64_t> lines(links.Count());
     for (std::uint32_t rank = 0; rank < order.size(); ++rank)
         lines[order[rank]] = std::uint64_t{rank} << 32 | order[rank];
@@ -146,10 +148,9 @@ void iFnWhsePairs::SaveLinks(const Run& run, std::span<const std::uint32_t> line
 void iFnWhsePairs::Combine(const KeyedRecords& groups, PairList& pairs) const {
     FrequentProgress progress(mContext);
     for (size_t group = 0; group < groups.Count(); ++group) {
-        if (groups.Members(group).size() >= 2) {
+        if (groups.Members(group).size() >= 2)
             StopIfCancelled();
-            pairs.AddGroup(group);
-        }
+        pairs.AddGroup(group);
         if (group % GroupsPerProgress == 0)
             progress.Raise("Combining atom ", group, "...");
     }

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/base/LargeArray.h"
+#include "platform/base/LargeVector.h"
 #include "warehouse/engine/EngineContext.h"
 #include "warehouse/engine/iFnWhseMart.h"
 

@@ -91,8 +91,7 @@ frmDUVRANWH::frmDUVRANWH(Host& host)
     mSubscriptions.On(moFunc.CommandResponse, [this](const std::string& message) { AppendMsgList(message); });
     mSubscriptions.On(moFunc.Progress, [this](const std::string& text) { picCommand->ShowProgress(text); });
     mSubscriptions.On(moFunc.ConjectureChanged, [this] { ShowConjecture(); });
-    for (Event<>* event :
-         {&moFunc.WhseLoaded, &moFunc.WhseCleared, &moFunc.MartPulled, &moFunc.PairsExported})
+    for (Event<>* event : {&moFunc.WhseLoaded, &moFunc.WhseCleared})
         mSubscriptions.On(*event, [this] { ShowProperties(); });
 }
 

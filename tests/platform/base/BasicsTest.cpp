@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/Event.h"
-#include "platform/base/LargeArray.h"
+#include "platform/base/LargeVector.h"
 #include "platform/base/NameIndex.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Random.h"

@@ -8,6 +8,7 @@
 #include "platform/base/Text.h"
 #include "tests/support/RecordingHost.h"
 #include "warehouse/engine/ColumnRanking.h"
+#include "warehouse/engine/TextOrder.h"
 
 namespace warehouse {
 namespace {

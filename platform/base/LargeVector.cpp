@@ -1,4 +1,4 @@
-#include "platform/base/LargeArray.h"
+#include "platform/base/LargeVector.h"
 
 #include <cstdint>
 #include <cstdlib>

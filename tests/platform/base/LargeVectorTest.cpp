@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/base/LargeArray.h"
+#include "platform/base/LargeVector.h"
 #include "platform/base/Random.h"
 
 namespace platform {
@@ -12,7 +12,7 @@ namespace {
 
 // What a block held is read back whole, wherever it came from: the heap below a large page, its own
 // mapping from one on, which begins where a large page does and ends within its last.
-TEST(LargeArrayTest, EachBlockHoldsAPatternAcrossItsWholeSize) {
+TEST(LargeVectorTest, EachBlockHoldsAPatternAcrossItsWholeSize) {
     Random random;
     for (const std::size_t bytes : {std::size_t{1}, std::size_t{4096}, LargePage - 1, LargePage,
                                     LargePage + 1, 3 * LargePage - 7, 3 * LargePage + 4096}) {
@@ -36,7 +36,7 @@ TEST(LargeArrayTest, EachBlockHoldsAPatternAcrossItsWholeSize) {
 
 // A vector that grows past a large page moves from the heap to a mapping of its own, and on to larger
 // ones, keeping its entries; so does one that is cut back below.
-TEST(LargeArrayTest, AVectorKeepsItsEntriesAsItGrowsAndShrinksAcrossLargePages) {
+TEST(LargeVectorTest, AVectorKeepsItsEntriesAsItGrowsAndShrinksAcrossLargePages) {
     LargeVector<std::uint32_t> numbers;
     const std::size_t most = 3 * LargePage / sizeof(std::uint32_t) + 5;
     for (std::size_t at = 0; at < most; ++at)
@@ -51,7 +51,7 @@ TEST(LargeArrayTest, AVectorKeepsItsEntriesAsItGrowsAndShrinksAcrossLargePages) 
 
 // The advice covers only the large pages that lie whole in a block, so a block of any size and place
 // keeps what it holds.
-TEST(LargeArrayTest, AdviceLeavesABlockAsItWas) {
+TEST(LargeVectorTest, AdviceLeavesABlockAsItWas) {
     std::vector<char> bytes(3 * LargePage);
     std::iota(bytes.begin(), bytes.end(), '\0');
     const std::vector<char> before = bytes;
