@@ -80,7 +80,7 @@ bool IsWithin(const fs::path& place, const fs::path& folder) {
 }
 
 // The program's names in a project folder, each with a spelling that differs only in case. Every save
-// writes the first three, in this order.
+// writes the first three, in this order; the copies and their folder are made with the project.
 struct ProgramName {
     std::string_view Exact;
     std::string_view Variant;
@@ -88,14 +88,15 @@ struct ProgramName {
 constexpr ProgramName Names[] = {{"stopwords.txt", "Stopwords.TXT"},
                                  {"gowords.txt", "GOWORDS.txt"},
                                  {"encoded_halvet.txt", "Encoded_Halvet.txt"},
-                                 {"Text/story.txt", "Text/Story.txt"}};
+                                 {"Text/story.txt", "Text/Story.txt"},
+                                 {"Text", "TEXT"}};
 constexpr size_t WrittenNames = 3;
 
-// A project as a user and the program take turns with it, beside a small model of whose each entry is: an
-// entry is the program's if the program made it where nothing stood, or replaced one that was already its
-// own, through no link at its name; it stops being so when anyone else changes or replaces it, or what the
-// program wrote through another way replaces it. No must then take back exactly those of them that lie in
-// the real project folder, each folder only when it is empty by then.
+// A project as a user and the program take turns with it, beside a small model that says whose each entry
+// is: the program's if the program made it where nothing stood, or replaced one that was already its own,
+// through no link at its name; no longer so once anyone else changes or replaces it or a folder on its way,
+// or what the program wrote by another way replaces it. No must then take back exactly those of them that
+// lie in the real project folder, each folder only when it is empty by then.
 //
 // What the user writes is never of a size that the program writes, so that the stamps need not wait for a
 // tick of the clock between a write and its replacement.
@@ -203,10 +204,14 @@ private:
         Forget([&](const fs::path& owned) { return PlaceOf(owned) == place; });
     }
 
-    // False, and nothing done, where a folder stands.
+    // False, and nothing done, where a folder stands or no folder holds the place.
     bool Clear(const fs::path& at) {
-        if (IsRealFolder(at))
+        std::error_code ignored;
+        if (IsRealFolder(at) || !fs::is_directory(at.parent_path(), ignored))
             return false;
+        // What the program wrote below a link put here no longer leads there.
+        const std::string below = at.string() + '/';
+        Forget([&](const fs::path& owned) { return owned.string().starts_with(below); });
         ForgetPlaceOf(at);
         fs::remove(at);
         return true;
