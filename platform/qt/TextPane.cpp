@@ -77,7 +77,7 @@ std::string TextPane::Text() const {
         if (next < 0)
             break;
         at = next;
-        text += CharactersOf(lineEnd < mLineEnds.size() ? mLineEnds[lineEnd] : LineEnd::CrLf);
+        text += CharactersOf(lineEnd < mLineEnds.size() ? mLineEnds[lineEnd] : LineEnd::CrThenLf);
         ++lineEnd;
     }
     std::string typed = EncodeTyped(ToBytes(text), mEncoding);
@@ -157,7 +157,7 @@ std::vector<TextPane::LineEnd> TextPane::LineEndsOf(const QString& text) {
         switch (text[at].unicode()) {
         case u'\r':
             if (at + 1 < text.size() && text[at + 1] == u'\n') {
-                ends.push_back(LineEnd::CrLf);
+                ends.push_back(LineEnd::CrThenLf);
                 ++at;
             } else {
                 ends.push_back(LineEnd::Cr);
@@ -212,11 +212,11 @@ void TextPane::NoteEdit(int position, int /*removed*/, int added) {
     const std::ptrdiff_t breaks = text.blockCount() - 1;
     const std::ptrdiff_t gone = std::ssize(mLineEnds) - breaks + typed;
     if (first < 0 || typed < 0 || gone < 0 || first + gone > std::ssize(mLineEnds)) {
-        mLineEnds.resize(static_cast<size_t>(std::max<std::ptrdiff_t>(breaks, 0)), LineEnd::CrLf);
+        mLineEnds.resize(static_cast<size_t>(std::max<std::ptrdiff_t>(breaks, 0)), LineEnd::CrThenLf);
         return;
     }
     const auto at = mLineEnds.erase(mLineEnds.begin() + first, mLineEnds.begin() + first + gone);
-    mLineEnds.insert(at, static_cast<size_t>(typed), LineEnd::CrLf);
+    mLineEnds.insert(at, static_cast<size_t>(typed), LineEnd::CrThenLf);
 }
 
 void TextPane::NoteTyped(int position, int length) {

@@ -44,7 +44,7 @@ protected:
 private:
     // What one break between two of the document's blocks was in the text: the toolkit takes each of them
     // for a new block.
-    enum class LineEnd : unsigned char { CrLf, Lf, Cr, ParagraphSeparator, FrameStart, FrameEnd };
+    enum class LineEnd : unsigned char { CrThenLf, Lf, Cr, ParagraphSeparator, FrameStart, FrameEnd };
     static std::vector<LineEnd> LineEndsOf(const QString& text);
     static QStringView CharactersOf(LineEnd end);
 

@@ -80,7 +80,7 @@ TEST_F(ReportsTest, AFailedWriteIsMadeUpForUnlessItIsTheLast) {
 // Only the first member's lines replace the file; the others are added to it, and are on the disk once the
 // report ends, whether it ran to its end or Stop ended it.
 TEST_F(ReportsTest, WhatAReportEndsWithIsOnTheDisk) {
-    const Texts whole = {"Sync Report.txt", "Rename Report.txt", "FlushFolder A1"};
+    const Texts replaced = {"Sync Report.txt", "Rename Report.txt", "FlushFolder A1"};
     const Texts added = {"Sync Report.txt", "FlushFolder A1"};
     for (const int stopAfter : {0, 1, 3}) {
         int saved = 0;
@@ -91,7 +91,7 @@ TEST_F(ReportsTest, WhatAReportEndsWithIsOnTheDisk) {
         });
         support::DiskLog log;
         Do("Gen");
-        Texts expected = whole;
+        Texts expected = replaced;
         if (stopAfter != 1)
             expected.insert(expected.end(), added.begin(), added.end());
         EXPECT_EQ(log.Take(), expected) << stopAfter;
