@@ -19,33 +19,25 @@ constexpr size_t FewestWords = 6;
 constexpr size_t Centre = 2;
 constexpr std::array<size_t, 4> Neighbours{0, 1, 3, 4};
 
-// CleanText(ToLower(Trim(phrase)), true), in one pass and into a text that is reused for the usual phrase,
-// which is ASCII alone.
-void CleanPhrase(std::string_view phrase, std::string& clean) {
+// Appends CleanText(ToLower(Trim(phrase)), true), in one pass for the usual phrase, which is ASCII alone.
+void AppendCleanPhrase(std::string_view phrase, std::string& clean) {
     phrase = Trim(phrase);
     bool ascii = true;
     for (const char c : phrase)
         ascii &= static_cast<unsigned char>(c) < 0x80;
     if (!ascii) {
-        clean = CleanText(ToLower(phrase), true);
+        clean += CleanText(ToLower(phrase), true);
         return;
     }
-    clean.resize(phrase.size());
-    char* end = clean.data();
+    const size_t start = clean.size();
+    clean.resize(start + phrase.size());
+    char* end = clean.data() + start;
     for (const char c : phrase) {
         const char lower = ToAsciiLower(c);
         *end = lower;
         end += (lower >= 'a' && lower <= 'z') || c == ' ';
     }
     clean.resize(end - clean.data());
-}
-
-void FilterPhrase(std::string_view phrase, const WordFilter& wordList, ListMode listMode, const Yield& yield,
-                  std::string& filtered) {
-    CleanPhrase(phrase, filtered);
-    if (listMode != ListMode::None)
-        filtered = listMode == ListMode::Stopwords ? wordList.RemoveStopwords(filtered, yield)
-                                                   : wordList.KeepGowords(filtered);
 }
 
 // The words of the phrases long enough to count, each with the number of its concept, in the order of the
@@ -56,19 +48,28 @@ public:
     // The phrases that count, cleaned, are no longer than the text that they come from.
     PhraseWords(std::string_view baseName, size_t textSize) : mBaseName(baseName) { mText.reserve(textSize); }
 
-    // Takes the words of a phrase that has enough of them, and yields after each step of the walk.
-    void Add(std::string_view phrase, const Yield& yield) {
-        const size_t first = mWords.size();
+    // Cleans and filters a phrase straight into the text, and takes its words when it has enough of them;
+    // yields after each step of the walk.
+    void Add(std::string_view rawPhrase, const WordFilter& wordList, ListMode listMode, const Yield& yield) {
         const size_t offset = mText.size();
+        AppendCleanPhrase(rawPhrase, mText);
+        if (listMode != ListMode::None) {
+            const std::string_view clean = std::string_view(mText).substr(offset);
+            mText.replace(offset, std::string::npos,
+                          listMode == ListMode::Stopwords ? wordList.RemoveStopwords(clean, yield)
+                                                          : wordList.KeepGowords(clean));
+        }
+        const std::string_view phrase = std::string_view(mText).substr(offset);
+        const size_t first = mWords.size();
         ForEachPiece(phrase, " ", [&](std::string_view word) {
             if (!word.empty())
                 mWords.push_back({offset + static_cast<size_t>(word.data() - phrase.data()), word.size()});
         });
         if (mWords.size() - first < FewestWords) {
             mWords.resize(first);
+            mText.resize(offset);
             return;
         }
-        mText += phrase;
         mPhrases.push_back({first, mWords.size()});
         for (size_t at = first; at < mWords.size(); ++at) {
             const NameIndex::Id number = mConcepts.Add(WordAt(at));
@@ -221,10 +222,8 @@ VLRecord BuildNeighborhoods(std::string_view text, std::string_view baseName, co
                             ListMode listMode, bool keepRepeats, std::string_view delimiter,
                             const Yield& yield) {
     PhraseWords words(baseName, text.size());
-    std::string phrase;
-    ForEachPiece(text, delimiter, [&](std::string_view rawPhrase) {
-        FilterPhrase(rawPhrase, wordList, listMode, yield, phrase);
-        words.Add(phrase, yield);
+    ForEachPiece(text, delimiter, [&](std::string_view phrase) {
+        words.Add(phrase, wordList, listMode, yield);
         yield();
     });
     VLRecord record = words.Record(yield);
