@@ -197,18 +197,60 @@ void ColumnRanking::SortShort(std::span<Entry> run, size_t depth) {
                sizeIn(run[end]) == sizeIn(run[first]))
             ++end;
         const std::span<Entry> part = run.subspan(first, end - first);
-        // A part is shorter than the run, so the calls go no deeper than the run is long.
-        if (sizeIn(part.front()) == goesOn)
+        // A part is shorter than the run, so the calls go no deeper than the run is long. Most parts of
+        // long keys of one size are the repeats of one value, which one look at their texts tells: that is
+        // put off until the sort is done, so that the texts of many parts are fetched together.
+        if (sizeIn(part.front()) < goesOn)
+            MarkRepeats(part, depth);
+        else if (part.size() > 1 &&
+                 std::ranges::all_of(part, [&](const Entry& e) { return e.Size == part.front().Size; }))
+            mPutOff.push_back({static_cast<size_t>(part.data() - mEntries.data()),
+                               static_cast<std::uint32_t>(part.size()), static_cast<std::uint32_t>(depth)});
+        else if (part.size() > 1)
             Sort(part, depth, ChunkSize);
-        else
-            MarkRepeats(part);
         first = end;
     }
 }
 
-// The keys of the part, which are sorted, each end where the one before does: those of one size and chunk
-// are the same.
-void ColumnRanking::MarkRepeats(std::span<const Entry> part) {
+// Tells the parts that were put off whose keys are all the same, and sorts the others from their next
+// chunk on, which may put off more. Their lines, and then their texts, are scattered, and are fetched for
+// the parts ahead.
+void ColumnRanking::SortPutOff() {
+    while (!mPutOff.empty()) {
+        const std::vector<PutOff> parts = std::exchange(mPutOff, {});
+        const auto entries = [&](size_t at) {
+            return std::span(mEntries).subspan(parts[at].First, parts[at].Count);
+        };
+        ForEachAhead(
+            0, parts.size(), parts.size(),
+            [&](size_t at) {
+                for (const Entry& entry : entries(at))
+                    Prefetch(&mLines[entry.Line]);
+            },
+            [&](size_t at) {
+                for (const Entry& entry : entries(at))
+                    Prefetch(mTable.data() + PlaceOf(entry.Line));
+            },
+            [&](size_t at) {
+                const std::span<Entry> part = entries(at);
+                mContext.Step(part.size());
+                const std::string_view first = KeyOf(part.front()).Value;
+                if (std::ranges::all_of(part.subspan(1),
+                                        [&](const Entry& e) { return KeyOf(e).Value == first; }))
+                    std::fill_n(mRepeats.begin() + static_cast<std::ptrdiff_t>(parts[at].First) + 1,
+                                part.size() - 1, true);
+                else
+                    Sort(part, parts[at].Depth, ChunkSize);
+            });
+    }
+}
+
+// The keys of the part, which are sorted, each end where the one before does, within the chunk at
+// `depth`: those of one size and chunk are the same. Keys within the first chunk are whole in it, and Rank
+// tells their repeats from the chunks alone.
+void ColumnRanking::MarkRepeats(std::span<const Entry> part, size_t depth) {
+    if (depth == 0)
+        return;
     const auto first = static_cast<size_t>(part.data() - mEntries.data());
     for (size_t at = 1; at < part.size(); ++at) {
         if (part[at].Size == part[at - 1].Size && part[at].Chunk == part[at - 1].Chunk)
@@ -224,7 +266,7 @@ std::span<ColumnRanking::Entry> ColumnRanking::NextChunk(std::span<Entry> run, s
     const auto bySize = [](const Entry& a, const Entry& b) { return a.Size < b.Size; };
     if (!std::is_sorted(run.begin(), longer, bySize))
         std::sort(run.begin(), longer, bySize);
-    MarkRepeats(std::span(run.begin(), longer));
+    MarkRepeats(std::span(run.begin(), longer), depth);
     run = std::span(longer, run.end());
     Refill(run, depth + ChunkSize);
     return run;
@@ -269,7 +311,7 @@ void ColumnRanking::SortWhole(std::span<Entry> run, size_t depth, size_t byte) {
     }
     if (from != run.data())
         std::copy_n(from, run.size(), run.data());
-    MarkRepeats(run);
+    MarkRepeats(run, depth);
 }
 
 // Gives the chunks the eight bytes of the keys from `depth` on. The texts are scattered over the table.
@@ -288,9 +330,16 @@ SortedValues ColumnRanking::Rank(std::uint32_t first) {
     assert(!std::exchange(mRanked, true));
     mRepeats.assign(mEntries.size(), false);
     Sort(mEntries, 0, 0);
+    SortPutOff();
     // A key of up to eight bytes was never refilled: its chunk holds it whole, and its value is spelled
     // from there rather than read from the table.
     const auto whole = [](const Entry& entry) { return entry.Size <= ChunkSize; };
+    const auto repeats = [&](size_t at) {
+        if (!whole(mEntries[at]))
+            return static_cast<bool>(mRepeats[at]);
+        return at > 0 && mEntries[at].Size == mEntries[at - 1].Size &&
+               mEntries[at].Chunk == mEntries[at - 1].Chunk;
+    };
     // Room for the most that the distinct values can come to, of which only what they fill is taken: so
     // the texts are never moved as they grow, and a large block of them lies on large pages.
     std::string bytes;
@@ -304,13 +353,13 @@ SortedValues ColumnRanking::Rank(std::uint32_t first) {
     // The lines are scattered, and so are the texts of long values.
     const auto fetchLine = [&](size_t at) { Prefetch(&mLines[mEntries[at].Line]); };
     const auto fetchText = [&](size_t at) {
-        if (!whole(mEntries[at]) && !mRepeats[at])
+        if (!whole(mEntries[at]) && !repeats(at))
             Prefetch(mTable.data() + PlaceOf(mEntries[at].Line));
     };
     ForEachAhead(0, mEntries.size(), mEntries.size(), fetchLine, fetchText, [&](size_t at) {
         mContext.Step();
         const Entry& entry = mEntries[at];
-        if (!mRepeats[at]) {
+        if (!repeats(at)) {
             std::string_view value;
             if (whole(entry)) {
                 PutEightBytes(entry.Chunk, spelled.data());

@@ -18,8 +18,10 @@ namespace warehouse {
 // holds eight bytes of its value as a number (its chunk), and an MSD radix sort takes a byte of the chunks
 // at a time, reading the next eight bytes from the table only for the runs that share all eight, however
 // short. Short runs are sorted by their chunks as numbers, and runs of keys that their chunks hold whole by
-// an LSD radix sort; no text is compared. The sort tells where a key repeats the one before it, so the
-// values then come in order, and each distinct one is kept once, in SortedValues.
+// an LSD radix sort; no text is compared but where the keys of a short run share a chunk and a size, which
+// mostly makes them repeats of one value: those are told in one pass once the sort is done, which fetches
+// the texts of many together. The sort tells where a key repeats the one before it, so the values then come
+// in order, and each distinct one is kept once, in SortedValues.
 //
 // It works in the lower halves of the caller's lines and leaves the upper halves alone (MartLine): there
 // it keeps where each line's value begins in the table, and there it puts the rank of the value at the end.
@@ -58,7 +60,8 @@ private:
     Key KeyOf(const Entry& entry) const;
     void Sort(std::span<Entry> run, size_t depth, size_t byte);
     void SortShort(std::span<Entry> run, size_t depth);
-    void MarkRepeats(std::span<const Entry> part);
+    void MarkRepeats(std::span<const Entry> part, size_t depth);
+    void SortPutOff();
     std::span<Entry> NextChunk(std::span<Entry> run, size_t depth);
     void SortWhole(std::span<Entry> run, size_t depth, size_t byte);
     void Refill(std::span<Entry> run, size_t depth);
@@ -72,8 +75,17 @@ private:
     platform::LargeVector<Entry> mEntries;
     std::vector<Entry> mBuffer; // where SortWhole moves a run to and back
     std::vector<bool> mRepeats; // for each entry once sorted, whether its key is the one before's
-    size_t mValueBytes = 0;     // of all values added
-    bool mRanked = false;       // only checked, in a debug build
+
+    // A part of a short run whose keys share their bytes up to `Depth` + ChunkSize and their size, and go
+    // on: most often the repeats of one value.
+    struct PutOff {
+        size_t First;
+        std::uint32_t Count;
+        std::uint32_t Depth;
+    };
+    std::vector<PutOff> mPutOff;
+    size_t mValueBytes = 0; // of all values added
+    bool mRanked = false;   // only checked, in a debug build
 };
 
 } // namespace warehouse

@@ -90,6 +90,14 @@ TEST_F(MartTest, ValuesThatShareLongStartsAFewAtATimeAreToldApart) {
         for (const size_t size : {0, 1, 7, 8, 9, 16})
             values.push_back(Concat(shared, std::string(size, static_cast<char>('a' + start % 3))));
     }
+    // Values of two letters, of which those of one length that share their first eight bytes differ after
+    // them, in runs that are short before the eighth byte.
+    for (int value = 0; value < 600; ++value) {
+        std::string text(9 + value % 4, 'a');
+        for (char& letter : text)
+            letter = random.Next() < 0.5 ? 'a' : 'b';
+        values.push_back(text);
+    }
     Texts lines;
     for (int row = 0; row < 6'000; ++row) {
         const auto pick = [&] { return values[static_cast<size_t>(random.Next() * double(values.size()))]; };
