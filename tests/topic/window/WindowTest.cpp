@@ -62,6 +62,7 @@ TEST_F(WindowTest, ASelectionFillsEveryViewAndAClearOnlySome) {
     EXPECT_EQ(Graph() + Shown("txtReport") + Shown("txtComments"), "");
     EXPECT_FALSE(IsInked(1000, 0));
     EXPECT_EQ(Rows(), "A1||3|0|10|40|30||");
+    EXPECT_EQ(Shown("txtMembers"), Lines({"\tIP1\t10", "tulip\t90", "z\tIP\t200"}));
     Do("Load Gone|Gone");
     EXPECT_EQ(Graph(), "[ Gone ]");
     EXPECT_EQ(Shown("txtMembers"), "Membership data file not available: \r\n\t" + Path("Gone/Members.txt"));
