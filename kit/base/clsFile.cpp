@@ -138,11 +138,11 @@ bool clsFile::Eof() {
     return atEnd;
 }
 
-bool clsFile::CloseFileWrite(Flush flush) {
+bool clsFile::CloseFileWrite() {
     bool complete = true;
     try {
         if (mWriter)
-            mWriter->Close(flush);
+            mWriter->Close(mWriterFlush);
     } catch (const std::exception& cause) {
         CutToLastLine();
         mFailure = Error::From(cause);
@@ -164,12 +164,13 @@ bool clsFile::OpenForRead(std::string_view fileSpec) {
     }
 }
 
-bool clsFile::OpenForWrite(std::string_view fileSpec) {
+bool clsFile::OpenForWrite(std::string_view fileSpec, Flush flush) {
     Apply(fileSpec, true);
     if (mFileSpec.empty() || mWriter)
         return false;
     try {
-        mWriter.emplace(mFileSpec, mNameCase);
+        mWriter.emplace(mFileSpec, mNameCase, flush);
+        mWriterFlush = flush;
         mLinesWritten = 0;
         return true;
     } catch (const std::exception& cause) {

@@ -65,13 +65,13 @@ public:
     std::string Extent() const;
     void CloseFileRead() { mReader.reset(); }
 
-    // False when written lines were lost; Failure then tells why. Flushed, the file is on the disk, and so is
-    // its entry when this channel made it.
-    [[nodiscard]] bool CloseFileWrite(platform::Flush flush = platform::Flush::No);
+    // False when written lines were lost; Failure then tells why.
+    [[nodiscard]] bool CloseFileWrite();
 
-    // True only when this call opened the channel. The write channel always appends.
+    // True only when this call opened the channel. The write channel always appends. Flushed, its lines are
+    // on the disk when it closes, and so is the file's entry in its folder when the channel made the file.
     bool OpenForRead(std::string_view fileSpec = {});
-    bool OpenForWrite(std::string_view fileSpec = {});
+    bool OpenForWrite(std::string_view fileSpec = {}, platform::Flush flush = platform::Flush::No);
     std::uint64_t Size() const;
     bool OpenForAppend(std::string_view fileSpec = {}) { return OpenForWrite(fileSpec); }
 
@@ -97,6 +97,7 @@ private:
     std::string mFileSpec;
     std::optional<platform::FileReader> mReader;
     std::optional<platform::FileAppender> mWriter;
+    platform::Flush mWriterFlush = platform::Flush::No;
     std::uint64_t mLinesWritten = 0;
     platform::Error mFailure = platform::Error::BadChannel();
 };

@@ -251,7 +251,7 @@ void FileWriter::Put(std::string_view block) {
 #ifdef __linux__
     // Only a start: a failure of the disk shows at the flush.
     if (mWritesBehind && mWritten - mOnItsWay >= WriteBehindSize) {
-        ::sync_file_range(::fileno(mFile.get()), static_cast<off_t>(mOnItsWay),
+        ::sync_file_range(::fileno(mFile.get()), static_cast<off_t>(mWrittenFrom + mOnItsWay),
                           static_cast<off_t>(mWritten - mOnItsWay), SYNC_FILE_RANGE_WRITE);
         mOnItsWay = mWritten;
     }
@@ -296,12 +296,15 @@ void FileWriter::FlushAndClose(Flush flush) {
         throw Error::System(errno);
 }
 
-FileAppender::FileAppender(std::string_view path, LetterCase nameCase) : FileWriter(path, nameCase) {
+FileAppender::FileAppender(std::string_view path, LetterCase nameCase, Flush flushAtClose)
+    : FileWriter(path, nameCase) {
     std::error_code ignored;
     mMadeFile = !fs::exists(fs::symlink_status(mPath, ignored));
     Adopt(Open(mPath, "ab"));
     std::error_code unknown;
     mKeptSize = fs::file_size(mPath, unknown); // the largest size when unknown, so that nothing is cut
+    if (flushAtClose == Flush::ToDisk && !unknown)
+        WriteBehind(mKeptSize);
 }
 
 void FileAppender::Close(Flush flush) {

@@ -120,8 +120,12 @@ protected:
     void FlushAndClose(Flush flush = Flush::No);
 
     // Starts putting what has reached the file on the disk every few MB, without waiting for it, so that a
-    // flush at the close waits for little more than the last of it. Only for a file written from its start.
-    void WriteBehind() { mWritesBehind = true; }
+    // flush at the close waits for little more than the last of it. `from` is where the first byte written
+    // goes in the file.
+    void WriteBehind(std::uint64_t from = 0) {
+        mWritesBehind = true;
+        mWrittenFrom = from;
+    }
 
     std::string mPath;
     FileHandle mFile;
@@ -135,14 +139,17 @@ private:
     size_t mUsed = 0;
     int mFailure = 0;
     bool mWritesBehind = false;
+    std::uint64_t mWrittenFrom = 0;
     std::uint64_t mWritten = 0;  // what has reached the file
     std::uint64_t mOnItsWay = 0; // of that, what has been sent on to the disk
 };
 
-// Adds to the end of a file, which is created when missing.
+// Adds to the end of a file, which is created when missing. One that is to be flushed at its close sends
+// what it writes on to the disk as it goes.
 class FileAppender : public FileWriter {
 public:
-    explicit FileAppender(std::string_view path, LetterCase nameCase = LetterCase::Ignored);
+    explicit FileAppender(std::string_view path, LetterCase nameCase = LetterCase::Ignored,
+                          Flush flushAtClose = Flush::No);
     ~FileAppender();
 
     // Throws when anything that was written did not reach the file. Flushed, a file that the appender made

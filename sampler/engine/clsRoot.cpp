@@ -82,7 +82,8 @@ std::string clsRoot::OutputFileSpec() const {
 void clsRoot::WriteSample() {
     kit::clsFile file(mHost, kit::FileProfile::Strict);
     file.OpenForRead(mFileSpec);
-    file.OpenForWrite(OutputFileSpec());
+    // A finished sample is on the disk, and so is a new one's entry in its folder.
+    file.OpenForWrite(OutputFileSpec(), Flush::ToDisk);
     for (std::int32_t skipped = 0; skipped < mResidue && !file.Eof(); ++skipped)
         file.SkipLine();
     std::int64_t read = 0;
@@ -90,8 +91,7 @@ void clsRoot::WriteSample() {
         CopyLines(file, read);
         file.CloseFileRead();
         // Lines are buffered, so a full disk may show only now. It reads the same as when it shows earlier.
-        // A finished sample is on the disk, and so is a new one's entry in its folder.
-        if (!file.CloseFileWrite(Flush::ToDisk))
+        if (!file.CloseFileWrite())
             throw platform::Error::From(file.Failure(), "Error in clsFile.WriteLine: ");
     } catch (const std::exception&) {
         // The last count told was of lines given to the file, some of which a full disk may have taken back.
