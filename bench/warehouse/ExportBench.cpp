@@ -34,6 +34,10 @@ constexpr const char* FirstRunFlag = "--first-run";
 // program's share of the peer.
 constexpr double FirstRunMost = 1.5;
 constexpr double FreshMost = 0.3;
+// The same on tables of long values: a third of the peer's time for values of 16 characters, half of it
+// for 50.
+constexpr double SixteenMost = 0.33;
+constexpr double FiftyMost = 0.5;
 
 // A table of many distinct values: names drawn at random into groups of some two or three rows.
 constexpr size_t RecordRows = 4'000'000;
@@ -101,17 +105,24 @@ std::string WordOf(size_t number, size_t count, char first) {
     return word;
 }
 
-Table ManyValuesTable() {
+// Names and groups drawn at random, each value `start`, then its word, then as many of `fill` as make it
+// `width` characters long; a width of 0 leaves the words as they are.
+Table ManyValuesTable(size_t width = 0, std::string_view start = "", char fill = '0') {
     platform::Random random;
     const auto draw = [&](size_t count) {
         return static_cast<size_t>(random.Next() * static_cast<double>(count));
     };
+    const auto value = [&](size_t count, char first) {
+        std::string word = Concat(start, WordOf(draw(count), count, first));
+        word.resize(std::max(width, word.size()), fill);
+        return word;
+    };
     std::string table = Concat("Row", Tab, "Name", Tab, "Group", CrLf);
-    for (size_t row = 0; row < RecordRows; ++row) {
-        Append(table, row, Tab, WordOf(draw(DistinctNames), DistinctNames, 'n'), Tab,
-               WordOf(draw(DistinctGroups), DistinctGroups, 'g'), CrLf);
-    }
-    return {"random names and groups", std::move(table), "1\t2\r\n",
+    for (size_t row = 0; row < RecordRows; ++row)
+        Append(table, row, Tab, value(DistinctNames, 'n'), Tab, value(DistinctGroups, 'g'), CrLf);
+    const std::string what =
+        width == 0 ? "random names and groups" : Concat("random names and groups of ", width, " characters");
+    return {what, std::move(table), "1\t2\r\n",
             "sed 1d Data/Datawh.txt | tr -d '\\r' | mawk -F '\\t' '{ print $3 \"\\t\" $2 }'"};
 }
 
@@ -157,6 +168,18 @@ FirstRun FreshRuns(const support::TempFolder& tableFolder) {
     std::ranges::nth_element(runs, middle, {},
                              [](const FirstRun& run) { return run.Start + run.PullExport; });
     return *middle;
+}
+
+// A program just started on a table of long values, from its start to the pairs, beside the peer; the
+// value of a ratio at most is the peer's lead that the program may leave it.
+void MeasureFirstRun(const Table& table, double mostRatio) {
+    const support::TempFolder folder;
+    folder.Write("Data/Datawh.txt", table.Text);
+    folder.Write("Conjecture.txt", table.Conjecture);
+    const FirstRun first = FreshRuns(folder);
+    const double peerSeconds = bench::PeerSeconds(folder, Concat(table.PeerColumns, " | ", PairsPipeline));
+    bench::Report({Concat("Start on ", table.What, ", then Pull + Export"), first.Start + first.PullExport},
+                  {"sort -u, awk, sort", peerSeconds}, "s", mostRatio);
 }
 
 void MeasureExport(const Table& table) {
@@ -222,5 +245,9 @@ int main(int argc, char** argv) {
     return bench::Run(argc, argv, [] {
         MeasureExport(NeighbourhoodTable());
         MeasureExport(ManyValuesTable());
+        // Names, ids and addresses as long as real ones: values of 16 characters, and web addresses of 50
+        // that share their first 35.
+        MeasureFirstRun(ManyValuesTable(16), SixteenMost);
+        MeasureFirstRun(ManyValuesTable(50, "http://www.example.com/catalogue/p/"), FiftyMost);
     });
 }
