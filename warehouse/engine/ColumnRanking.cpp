@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <chrono>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
 #include <numeric>
+#include <thread>
 #include <utility>
 
 #include "platform/base/ByteOrder.h"
@@ -25,6 +29,16 @@ constexpr size_t ShortRun = 32;
 
 // Runs of keys that their chunks hold whole, up to so many, are sorted through a buffer of that size.
 constexpr size_t BufferedRun = size_t{1} << 14;
+
+// Runs of at least so many entries go to whichever worker is free.
+constexpr size_t SharedRun = size_t{1} << 16;
+
+// Helper threads beside the one that ranks, fewer where the machine has fewer processors.
+constexpr unsigned MostHelpers = 7;
+
+// How long the thread that ranks waits for the helpers before it lets messages run, which really happens
+// at the host's pace.
+constexpr std::chrono::milliseconds WaitBetweenAsks{1};
 
 // American flag sort's in-place permutation, in rounds (as in ska_sort).
 // Moves each entry into the part of its digit, part d being [bounds[d], bounds[d + 1]). In rounds, the
@@ -129,6 +143,112 @@ ColumnRanking::Key ColumnRanking::KeyOf(const Entry& entry) const {
     return {mTable.substr(PlaceOf(entry.Line), entry.Size - mEnding.size()), mEnding};
 }
 
+// The threads that sort the runs handed to them: helpers, and the thread that ranks, which alone lets
+// messages run, as it does while it waits for the helpers. Each run is sorted by one of them, and the runs
+// do not overlap. Only the entries of its run and their marks of repeats are written by a thread; the
+// table and the lines are only read while the entries are sorted.
+class ColumnRanking::Workers {
+public:
+    // The ranking hands its long runs to them for as long as they live.
+    Workers(ColumnRanking& ranking, unsigned helpers) : mRanking(ranking) {
+        mRanking.mWorkers = this;
+        for (unsigned helper = 0; helper < helpers; ++helper)
+            mHelpers.emplace_back([this] { Help(); });
+    }
+
+    // The helpers end the runs they are sorting, and leave the others: so a ranking that is not to finish
+    // ends within a run.
+    ~Workers() {
+        {
+            const std::lock_guard lock(mMutex);
+            mEnding = true;
+        }
+        mChanged.notify_all();
+        for (std::jthread& helper : mHelpers)
+            helper.join();
+        mRanking.mWorkers = nullptr;
+    }
+
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+
+    void Add(const Task& task) {
+        {
+            const std::lock_guard lock(mMutex);
+            mTasks.push_back(task);
+        }
+        mChanged.notify_one();
+    }
+
+    // Sorts runs on the thread that ranks until none is left, letting messages run while helpers sort.
+    void Run(Worker& worker) {
+        std::unique_lock lock(mMutex);
+        while (true) {
+            if (!mTasks.empty()) {
+                RunNext(lock, worker);
+            } else if (mBusy == 0) {
+                return;
+            } else {
+                mChanged.wait_for(lock, WaitBetweenAsks);
+                lock.unlock();
+                mRanking.mContext.RunMessages();
+                lock.lock();
+            }
+        }
+    }
+
+private:
+    void Help() {
+        Worker worker;
+        std::unique_lock lock(mMutex);
+        while (true) {
+            mChanged.wait(lock, [&] { return mEnding || !mTasks.empty(); });
+            if (mEnding)
+                return;
+            RunNext(lock, worker);
+        }
+    }
+
+    void RunNext(std::unique_lock<std::mutex>& lock, Worker& worker) {
+        const Task task = mTasks.back();
+        mTasks.pop_back();
+        ++mBusy;
+        lock.unlock();
+        mRanking.Sort(worker, task.Run, task.Depth, task.Byte);
+        mRanking.SortPutOff(worker);
+        lock.lock();
+        --mBusy;
+        mChanged.notify_all();
+    }
+
+    ColumnRanking& mRanking;
+    std::mutex mMutex;
+    std::condition_variable mChanged;
+    std::vector<Task> mTasks;
+    size_t mBusy = 0; // runs being sorted
+    bool mEnding = false;
+    std::vector<std::jthread> mHelpers;
+};
+
+void ColumnRanking::Step(const Worker& worker, size_t steps) const {
+    if (worker.LetsMessagesRun)
+        mContext.Step(steps);
+}
+
+// Runs long enough are shared among threads.
+void ColumnRanking::SortAll() {
+    Worker worker{.LetsMessagesRun = true};
+    const unsigned helpers = std::min(MostHelpers, std::max(std::thread::hardware_concurrency(), 2U) - 1);
+    if (mEntries.size() < 2 * SharedRun) {
+        Sort(worker, mEntries, 0, 0);
+        SortPutOff(worker);
+        return;
+    }
+    Workers workers(*this, helpers);
+    workers.Add({mEntries, 0, 0});
+    workers.Run(worker);
+}
+
 // MSD radix sort, a byte a digit, eight bytes of each key at a time.
 // Sorts by the byte at `byte` in the chunks, then by those after it. The run is cut into one part for
 // each value of the byte; all parts but the largest are sorted by a call of their own, so that the calls
@@ -136,29 +256,29 @@ ColumnRanking::Key ColumnRanking::KeyOf(const Entry& entry) const {
 // it whose keys share their chunk and go on past it is sorted from the next chunk on, as a long run is: so
 // no text is compared, and the repeats of a value, which are most such parts, read the next eight bytes of
 // their text once each.
-void ColumnRanking::Sort(std::span<Entry> run, size_t depth, size_t byte) {
+void ColumnRanking::Sort(Worker& worker, std::span<Entry> run, size_t depth, size_t byte) {
     while (run.size() > 1) {
         // Runs of one value are common, and so are values that share all bytes of a chunk.
         if (std::ranges::all_of(run, [&](const Entry& e) { return e.Chunk == run.front().Chunk; }))
             byte = ChunkSize;
         if (byte == ChunkSize) {
-            run = NextChunk(run, depth);
+            run = NextChunk(worker, run, depth);
             depth += ChunkSize;
             byte = 0;
             continue;
         }
         if (run.size() <= ShortRun)
-            return SortShort(run, depth);
+            return SortShort(worker, run, depth);
 
         if (run.size() <= BufferedRun &&
             std::ranges::all_of(run, [&](const Entry& e) { return e.Size <= depth + ChunkSize; }))
-            return SortWhole(run, depth, byte);
+            return SortWhole(worker, run, depth, byte);
 
         const auto shift = static_cast<int>(8 * (ChunkSize - 1 - byte));
         const auto digitOf = [shift](const Entry& e) { return static_cast<size_t>(e.Chunk >> shift & 0xFF); };
         std::array<size_t, Digits + 1> bounds{};
         for (const Entry& entry : run) {
-            mContext.Step();
+            Step(worker);
             ++bounds[digitOf(entry) + 1];
         }
         ++byte;
@@ -170,22 +290,27 @@ void ColumnRanking::Sort(std::span<Entry> run, size_t depth, size_t byte) {
                 largest = digit;
             bounds[digit + 1] += bounds[digit];
         }
-        Distribute(run, bounds, digitOf, [this](size_t count) { mContext.Step(count); });
+        Distribute(run, bounds, digitOf, [&](size_t count) { Step(worker, count); });
         for (size_t digit = 0; digit < Digits; ++digit) {
             // A part of one entry is in its place; most parts of the last bytes are empty or such.
-            if (digit != largest && bounds[digit + 1] - bounds[digit] > 1)
-                Sort(run.subspan(bounds[digit], bounds[digit + 1] - bounds[digit]), depth, byte);
+            const std::span<Entry> part = run.subspan(bounds[digit], bounds[digit + 1] - bounds[digit]);
+            if (digit == largest || part.size() <= 1)
+                continue;
+            if (mWorkers && part.size() >= SharedRun)
+                mWorkers->Add({part, depth, byte});
+            else
+                Sort(worker, part, depth, byte);
         }
         run = run.subspan(bounds[largest], bounds[largest + 1] - bounds[largest]);
     }
 }
 
 // Sorts a run of no more than ShortRun keys that share their bytes up to `depth`.
-void ColumnRanking::SortShort(std::span<Entry> run, size_t depth) {
+void ColumnRanking::SortShort(Worker& worker, std::span<Entry> run, size_t depth) {
     // Most runs end here, with keys that the chunks hold whole; a run counts as one step. A key that ends
     // within the chunk begins those of the same chunk that are longer, and the keys that go on past it
     // count as one size here.
-    mContext.Step();
+    Step(worker);
     const size_t goesOn = depth + ChunkSize + 1;
     const auto sizeIn = [goesOn](const Entry& e) { return std::min<size_t>(e.Size, goesOn); };
     std::sort(run.begin(), run.end(), [&](const Entry& a, const Entry& b) {
@@ -204,10 +329,11 @@ void ColumnRanking::SortShort(std::span<Entry> run, size_t depth) {
             MarkRepeats(part, depth);
         else if (part.size() > 1 &&
                  std::ranges::all_of(part, [&](const Entry& e) { return e.Size == part.front().Size; }))
-            mPutOff.push_back({static_cast<size_t>(part.data() - mEntries.data()),
-                               static_cast<std::uint32_t>(part.size()), static_cast<std::uint32_t>(depth)});
+            worker.PutOffs.push_back({static_cast<size_t>(part.data() - mEntries.data()),
+                                      static_cast<std::uint32_t>(part.size()),
+                                      static_cast<std::uint32_t>(depth)});
         else if (part.size() > 1)
-            Sort(part, depth, ChunkSize);
+            Sort(worker, part, depth, ChunkSize);
         first = end;
     }
 }
@@ -215,9 +341,9 @@ void ColumnRanking::SortShort(std::span<Entry> run, size_t depth) {
 // Tells the parts that were put off whose keys are all the same, and sorts the others from their next
 // chunk on, which may put off more. Their lines, and then their texts, are scattered, and are fetched for
 // the parts ahead.
-void ColumnRanking::SortPutOff() {
-    while (!mPutOff.empty()) {
-        const std::vector<PutOff> parts = std::exchange(mPutOff, {});
+void ColumnRanking::SortPutOff(Worker& worker) {
+    while (!worker.PutOffs.empty()) {
+        const std::vector<PutOff> parts = std::exchange(worker.PutOffs, {});
         const auto entries = [&](size_t at) {
             return std::span(mEntries).subspan(parts[at].First, parts[at].Count);
         };
@@ -233,14 +359,14 @@ void ColumnRanking::SortPutOff() {
             },
             [&](size_t at) {
                 const std::span<Entry> part = entries(at);
-                mContext.Step(part.size());
+                Step(worker, part.size());
                 const std::string_view first = KeyOf(part.front()).Value;
                 if (std::ranges::all_of(part.subspan(1),
                                         [&](const Entry& e) { return KeyOf(e).Value == first; }))
                     std::fill_n(mRepeats.begin() + static_cast<std::ptrdiff_t>(parts[at].First) + 1,
-                                part.size() - 1, true);
+                                part.size() - 1, std::uint8_t{1});
                 else
-                    Sort(part, parts[at].Depth, ChunkSize);
+                    Sort(worker, part, parts[at].Depth, ChunkSize);
             });
     }
 }
@@ -254,13 +380,13 @@ void ColumnRanking::MarkRepeats(std::span<const Entry> part, size_t depth) {
     const auto first = static_cast<size_t>(part.data() - mEntries.data());
     for (size_t at = 1; at < part.size(); ++at) {
         if (part[at].Size == part[at - 1].Size && part[at].Chunk == part[at - 1].Chunk)
-            mRepeats[first + at] = true;
+            mRepeats[first + at] = 1;
     }
 }
 
 // The keys of the run share their bytes up to `depth + ChunkSize`. Those that end there come first, each
 // before those that it begins; the others, which are returned, are given their next chunk.
-std::span<ColumnRanking::Entry> ColumnRanking::NextChunk(std::span<Entry> run, size_t depth) {
+std::span<ColumnRanking::Entry> ColumnRanking::NextChunk(Worker& worker, std::span<Entry> run, size_t depth) {
     const auto longer =
         std::partition(run.begin(), run.end(), [&](const Entry& e) { return e.Size <= depth + ChunkSize; });
     const auto bySize = [](const Entry& a, const Entry& b) { return a.Size < b.Size; };
@@ -268,7 +394,7 @@ std::span<ColumnRanking::Entry> ColumnRanking::NextChunk(std::span<Entry> run, s
         std::sort(run.begin(), longer, bySize);
     MarkRepeats(std::span(run.begin(), longer), depth);
     run = std::span(longer, run.end());
-    Refill(run, depth + ChunkSize);
+    Refill(worker, run, depth + ChunkSize);
     return run;
 }
 
@@ -277,13 +403,13 @@ std::span<ColumnRanking::Entry> ColumnRanking::NextChunk(std::span<Entry> run, s
 // there and then by size, a byte at a time from the last, each pass keeping the order of the one before.
 // A pass moves each entry once from the run to the buffer or back, in order, where sorting from the first
 // byte moves entries to and fro within a part for each byte; bytes that all keys share take no pass.
-void ColumnRanking::SortWhole(std::span<Entry> run, size_t depth, size_t byte) {
+void ColumnRanking::SortWhole(Worker& worker, std::span<Entry> run, size_t depth, size_t byte) {
     assert(run.size() <= BufferedRun);
     assert(std::ranges::all_of(run, [&](const Entry& e) { return e.Size <= depth + ChunkSize; }));
-    mContext.Step(run.size());
+    Step(worker, run.size());
     // Taken once, which spares the moves of a growing buffer.
-    if (mBuffer.empty())
-        mBuffer.resize(std::min(mEntries.size(), BufferedRun));
+    if (worker.Buffer.empty())
+        worker.Buffer.resize(std::min(mEntries.size(), BufferedRun));
     // The count of each size beyond the depth, up to a chunk's, and of each digit of each byte.
     std::array<std::uint32_t, Digits> sizes{};
     std::array<std::array<std::uint32_t, Digits>, ChunkSize> digits{};
@@ -293,11 +419,11 @@ void ColumnRanking::SortWhole(std::span<Entry> run, size_t depth, size_t byte) {
             ++digits[at][entry.Chunk >> 8 * (ChunkSize - 1 - at) & 0xFF];
     }
     Entry* from = run.data();
-    Entry* to = mBuffer.data();
+    Entry* to = worker.Buffer.data();
     const auto pass = [&](const std::array<std::uint32_t, Digits>& counts, auto digitOf) {
         if (std::ranges::find(counts, run.size()) != counts.end())
             return;
-        mContext.Step(run.size());
+        Step(worker, run.size());
         std::array<std::uint32_t, Digits> next{};
         std::exclusive_scan(counts.begin(), counts.end(), next.begin(), std::uint32_t{0});
         for (size_t at = 0; at < run.size(); ++at)
@@ -315,12 +441,12 @@ void ColumnRanking::SortWhole(std::span<Entry> run, size_t depth, size_t byte) {
 }
 
 // Gives the chunks the eight bytes of the keys from `depth` on. The texts are scattered over the table.
-void ColumnRanking::Refill(std::span<Entry> run, size_t depth) {
+void ColumnRanking::Refill(const Worker& worker, std::span<Entry> run, size_t depth) {
     ForEachAhead(
         0, run.size(), run.size(), [&](size_t at) { Prefetch(&mLines[run[at].Line]); },
         [&](size_t at) { Prefetch(mTable.data() + std::min(PlaceOf(run[at].Line) + depth, mTable.size())); },
         [&](size_t at) {
-            mContext.Step();
+            Step(worker);
             const auto [text, rest] = KeyOf(run[at]).From(depth);
             run[at].Chunk = FirstBytes(text, rest);
         });
@@ -328,15 +454,14 @@ void ColumnRanking::Refill(std::span<Entry> run, size_t depth) {
 
 SortedValues ColumnRanking::Rank(std::uint32_t first) {
     assert(!std::exchange(mRanked, true));
-    mRepeats.assign(mEntries.size(), false);
-    Sort(mEntries, 0, 0);
-    SortPutOff();
+    mRepeats.assign(mEntries.size(), 0);
+    SortAll();
     // A key of up to eight bytes was never refilled: its chunk holds it whole, and its value is spelled
     // from there rather than read from the table.
     const auto whole = [](const Entry& entry) { return entry.Size <= ChunkSize; };
     const auto repeats = [&](size_t at) {
         if (!whole(mEntries[at]))
-            return static_cast<bool>(mRepeats[at]);
+            return mRepeats[at] != 0;
         return at > 0 && mEntries[at].Size == mEntries[at - 1].Size &&
                mEntries[at].Chunk == mEntries[at - 1].Chunk;
     };
@@ -378,7 +503,6 @@ SortedValues ColumnRanking::Rank(std::uint32_t first) {
     });
     // The room of the entries goes back before the values take theirs.
     mEntries = {};
-    mBuffer = {};
     mRepeats = {};
     return {mContext, std::move(bytes), std::move(starts)};
 }

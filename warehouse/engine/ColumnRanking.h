@@ -54,17 +54,42 @@ private:
         std::uint32_t High; // the upper half of the places from that line on
     };
 
+    // A part of a short run whose keys share their bytes up to `Depth` + ChunkSize and their size, and go
+    // on: most often the repeats of one value.
+    struct PutOff {
+        size_t First;
+        std::uint32_t Count;
+        std::uint32_t Depth;
+    };
+
+    // What a thread that sorts keeps for itself. Only the thread that ranks lets messages run.
+    struct Worker {
+        bool LetsMessagesRun = false;
+        std::vector<Entry> Buffer; // where SortWhole moves a run to and back
+        std::vector<PutOff> PutOffs;
+    };
+
+    // A run that a worker sorts by itself.
+    struct Task {
+        std::span<Entry> Run;
+        size_t Depth;
+        size_t Byte;
+    };
+    class Workers;
+
     struct Key;
     std::uint64_t ChunkOf(std::string_view value, size_t place) const;
     size_t PlaceOf(size_t line) const;
     Key KeyOf(const Entry& entry) const;
-    void Sort(std::span<Entry> run, size_t depth, size_t byte);
-    void SortShort(std::span<Entry> run, size_t depth);
+    void Step(const Worker& worker, size_t steps = 1) const;
+    void SortAll();
+    void Sort(Worker& worker, std::span<Entry> run, size_t depth, size_t byte);
+    void SortShort(Worker& worker, std::span<Entry> run, size_t depth);
     void MarkRepeats(std::span<const Entry> part, size_t depth);
-    void SortPutOff();
-    std::span<Entry> NextChunk(std::span<Entry> run, size_t depth);
-    void SortWhole(std::span<Entry> run, size_t depth, size_t byte);
-    void Refill(std::span<Entry> run, size_t depth);
+    void SortPutOff(Worker& worker);
+    std::span<Entry> NextChunk(Worker& worker, std::span<Entry> run, size_t depth);
+    void SortWhole(Worker& worker, std::span<Entry> run, size_t depth, size_t byte);
+    void Refill(const Worker& worker, std::span<Entry> run, size_t depth);
 
     const EngineContext& mContext;
     std::string_view mTable;
@@ -73,19 +98,12 @@ private:
     std::string_view mEnding;
     std::uint64_t mEndingChunk;
     platform::LargeVector<Entry> mEntries;
-    std::vector<Entry> mBuffer; // where SortWhole moves a run to and back
-    std::vector<bool> mRepeats; // for each entry once sorted, whether its key is the one before's
-
-    // A part of a short run whose keys share their bytes up to `Depth` + ChunkSize and their size, and go
-    // on: most often the repeats of one value.
-    struct PutOff {
-        size_t First;
-        std::uint32_t Count;
-        std::uint32_t Depth;
-    };
-    std::vector<PutOff> mPutOff;
-    size_t mValueBytes = 0; // of all values added
-    bool mRanked = false;   // only checked, in a debug build
+    // For each entry once sorted, whether its key is the one before's: a byte each, since threads mark
+    // the entries of their runs side by side.
+    std::vector<std::uint8_t> mRepeats;
+    Workers* mWorkers = nullptr; // while the entries are sorted
+    size_t mValueBytes = 0;      // of all values added
+    bool mRanked = false;        // only checked, in a debug build
 };
 
 } // namespace warehouse

@@ -138,6 +138,48 @@ TEST(SortedValuesTest, EachTextReadsBackWhateverItsLengthAndTheLengthsOfTheOther
     }
 }
 
+// A column long enough that its runs are shared among threads: short values, values that share long
+// starts, and their repeats, each line ranked as a plain sort of the distinct texts ranks it. Messages run
+// all the while, also while the thread that ranks waits for the others.
+TEST(RankingTest, ALongColumnIsRankedByManyThreadsAsByOne) {
+    constexpr size_t Count = 400'000;
+    Random random;
+    std::string table;
+    std::vector<std::pair<size_t, size_t>> places; // of each line's value in the table
+    for (size_t line = 0; line < Count; ++line) {
+        const auto number = static_cast<size_t>(random.Next() * 100'000);
+        const std::string value = number % 3 == 0   ? Concat(number, " and more")
+                                  : number % 3 == 1 ? Concat("a start that values share, then ", number)
+                                                    : Concat(std::string(number % 20, 'v'), number % 7);
+        places.emplace_back(table.size(), value.size());
+        table += value;
+        table += ' ';
+    }
+    support::RecordingHost host;
+    EngineEvents events;
+    const EngineContext context{host, events};
+    platform::LargeVector<MartLine> lines(Count);
+    ColumnRanking ranking(context, table, lines, Tab, Count);
+    for (size_t line = 0; line < Count; ++line)
+        ranking.Add(std::string_view(table).substr(places[line].first, places[line].second), line);
+    const long pumpsBefore = host.Pumps;
+    const SortedValues sorted = ranking.Rank(0);
+    EXPECT_GT(host.Pumps, pumpsBefore);
+
+    std::vector<std::string> distinct;
+    for (const auto& [place, size] : places)
+        distinct.push_back(table.substr(place, size) + '\t');
+    std::ranges::sort(distinct);
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    ASSERT_EQ(sorted.Count(), distinct.size());
+    for (size_t line = 0; line < Count; ++line)
+        ASSERT_EQ(Concat(table.substr(places[line].first, places[line].second), Tab),
+                  distinct[lines[line].Lower()])
+            << line;
+    for (ValueId rank = 0; rank < sorted.Count(); ++rank)
+        ASSERT_EQ(Concat(sorted.Text(rank), Tab), distinct[rank]) << rank;
+}
+
 // The order of a few values is found by comparing their first eight bytes with the ending, and the rest
 // only where those are the same; so the texts share long starts, and are made of the ending's bytes.
 TEST(OrderOfTest, ValuesComeInTheOrderOfTheirTextsWithTheEnding) {
