@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cassert>
 #include <chrono>
 #include <condition_variable>
@@ -30,6 +31,11 @@ constexpr size_t ShortRun = 32;
 // Runs of keys that their chunks hold whole, up to so many, are sorted through a buffer of that size.
 constexpr size_t BufferedRun = size_t{1} << 14;
 
+// Calls `visit` with each of `count` slices of some work, each on a thread of its own: the calling thread
+// takes the first, which alone lets messages run, and lets them run while it waits for the others.
+template <typename Visit>
+void InSlices(const EngineContext& context, size_t count, const Visit& visit);
+
 // Runs of at least so many entries go to whichever worker is free.
 constexpr size_t SharedRun = size_t{1} << 16;
 
@@ -39,6 +45,28 @@ constexpr unsigned MostHelpers = 7;
 // How long the thread that ranks waits for the helpers before it lets messages run, which really happens
 // at the host's pace.
 constexpr std::chrono::milliseconds WaitBetweenAsks{1};
+
+// The helper threads that this machine's processors leave room for.
+unsigned HelpersHere() {
+    return std::min(MostHelpers, std::max(std::thread::hardware_concurrency(), 2U) - 1);
+}
+
+template <typename Visit>
+void InSlices(const EngineContext& context, size_t count, const Visit& visit) {
+    std::atomic<size_t> done{0};
+    std::vector<std::jthread> helpers;
+    for (size_t slice = 1; slice < count; ++slice) {
+        helpers.emplace_back([&, slice] {
+            visit(slice, false);
+            done.fetch_add(1);
+        });
+    }
+    visit(0, true);
+    while (done.load() + 1 < count) {
+        std::this_thread::sleep_for(WaitBetweenAsks);
+        context.RunMessages();
+    }
+}
 
 // American flag sort's in-place permutation, in rounds (as in ska_sort).
 // Moves each entry into the part of its digit, part d being [bounds[d], bounds[d + 1]). In rounds, the
@@ -238,7 +266,7 @@ void ColumnRanking::Step(const Worker& worker, size_t steps) const {
 // Runs long enough are shared among threads.
 void ColumnRanking::SortAll() {
     Worker worker{.LetsMessagesRun = true};
-    const unsigned helpers = std::min(MostHelpers, std::max(std::thread::hardware_concurrency(), 2U) - 1);
+    const unsigned helpers = HelpersHere();
     if (mEntries.size() < 2 * SharedRun) {
         Sort(worker, mEntries, 0, 0);
         SortPutOff(worker);
@@ -465,41 +493,80 @@ SortedValues ColumnRanking::Rank(std::uint32_t first) {
         return at > 0 && mEntries[at].Size == mEntries[at - 1].Size &&
                mEntries[at].Chunk == mEntries[at - 1].Chunk;
     };
-    // Room for the most that the distinct values can come to, of which only what they fill is taken: so
-    // the texts are never moved as they grow, and a large block of them lies on large pages.
-    std::string bytes;
-    bytes.reserve(std::min<size_t>(mValueBytes, std::numeric_limits<std::uint32_t>::max()));
-    AdviseLargePages(bytes.data(), bytes.capacity());
-    std::vector<std::uint32_t> starts;
-    starts.reserve(mEntries.size() + 1);
-    AdviseLargePages(starts.data(), starts.capacity() * sizeof starts[0]);
-    starts.push_back(0);
-    std::array<char, ChunkSize> spelled{};
-    // The lines are scattered, and so are the texts of long values.
-    const auto fetchLine = [&](size_t at) { Prefetch(&mLines[mEntries[at].Line]); };
-    const auto fetchText = [&](size_t at) {
-        if (!whole(mEntries[at]) && !repeats(at))
-            Prefetch(mTable.data() + PlaceOf(mEntries[at].Line));
+    const auto sizeOf = [&](const Entry& entry) { return entry.Size - mEnding.size(); };
+
+    // The entries in slices, one to a thread, each of which first counts its distinct values and their
+    // bytes, and then, knowing where those of the slices before it end, spells its own and ranks its lines.
+    struct Slice {
+        size_t From;
+        size_t To;
+        size_t Values = 0;
+        size_t Bytes = 0;
     };
-    ForEachAhead(0, mEntries.size(), mEntries.size(), fetchLine, fetchText, [&](size_t at) {
-        mContext.Step();
-        const Entry& entry = mEntries[at];
-        if (!repeats(at)) {
-            std::string_view value;
-            if (whole(entry)) {
-                PutEightBytes(entry.Chunk, spelled.data());
-                value = {spelled.data(), entry.Size - mEnding.size()};
-            } else {
-                value = KeyOf(entry).Value;
+    std::vector<Slice> slices;
+    const size_t count = mEntries.size() < 2 * SharedRun ? 1 : HelpersHere() + 1;
+    for (size_t slice = 0; slice < count; ++slice)
+        slices.push_back({mEntries.size() * slice / count, mEntries.size() * (slice + 1) / count});
+    InSlices(mContext, count, [&](size_t slice, bool letsMessagesRun) {
+        for (size_t at = slices[slice].From; at < slices[slice].To; ++at) {
+            if (letsMessagesRun)
+                mContext.Step();
+            if (!repeats(at)) {
+                ++slices[slice].Values;
+                slices[slice].Bytes += sizeOf(mEntries[at]);
             }
-            // The sort tells a value from the one before it.
-            assert(starts.size() == 1 || value != std::string_view(bytes).substr(starts[starts.size() - 2]));
-            if (bytes.size() + value.size() > std::numeric_limits<std::uint32_t>::max())
-                throw Error::Overflow();
-            bytes += value;
-            starts.push_back(static_cast<std::uint32_t>(bytes.size()));
         }
-        mLines[entry.Line].SetLower(static_cast<std::uint32_t>(first + starts.size() - 2));
+    });
+    size_t values = 0;
+    size_t byteCount = 0;
+    for (Slice& slice : slices) {
+        slice.Values = std::exchange(values, values + slice.Values);
+        slice.Bytes = std::exchange(byteCount, byteCount + slice.Bytes);
+    }
+    if (byteCount > std::numeric_limits<std::uint32_t>::max())
+        throw Error::Overflow();
+    std::string bytes;
+    bytes.reserve(byteCount);
+    AdviseLargePages(bytes.data(), bytes.capacity());
+    bytes.resize(byteCount);
+    std::vector<std::uint32_t> starts;
+    starts.reserve(values + 1);
+    AdviseLargePages(starts.data(), starts.capacity() * sizeof starts[0]);
+    starts.resize(values + 1);
+
+    InSlices(mContext, count, [&](size_t slice, bool letsMessagesRun) {
+        size_t value = slices[slice].Values;
+        size_t end = slices[slice].Bytes;
+        const size_t from = slices[slice].From;
+        const size_t to = slices[slice].To;
+        std::array<char, ChunkSize> spelled{};
+        // The lines are scattered, and so are the texts of long values.
+        const auto fetchLine = [&](size_t at) { Prefetch(&mLines[mEntries[at].Line]); };
+        const auto fetchText = [&](size_t at) {
+            if (!whole(mEntries[at]) && !repeats(at))
+                Prefetch(mTable.data() + PlaceOf(mEntries[at].Line));
+        };
+        ForEachAhead(from, to, to, fetchLine, fetchText, [&](size_t at) {
+            if (letsMessagesRun)
+                mContext.Step();
+            const Entry& entry = mEntries[at];
+            if (!repeats(at)) {
+                std::string_view text;
+                if (whole(entry)) {
+                    PutEightBytes(entry.Chunk, spelled.data());
+                    text = {spelled.data(), sizeOf(entry)};
+                } else {
+                    text = KeyOf(entry).Value;
+                }
+                // The sort tells a value from the one before it.
+                assert(value == slices[slice].Values ||
+                       text != std::string_view(bytes).substr(starts[value - 1], end - starts[value - 1]));
+                std::ranges::copy(text, bytes.begin() + static_cast<std::ptrdiff_t>(end));
+                end += text.size();
+                starts[++value] = static_cast<std::uint32_t>(end);
+            }
+            mLines[entry.Line].SetLower(static_cast<std::uint32_t>(first + value - 1));
+        });
     });
     // The room of the entries goes back before the values take theirs.
     mEntries = {};
