@@ -469,15 +469,30 @@ void ColumnRanking::SortWhole(Worker& worker, std::span<Entry> run, size_t depth
 }
 
 // Gives the chunks the eight bytes of the keys from `depth` on. The texts are scattered over the table.
+// A long run on the thread that ranks, such as that of a column whose values all share a start, is
+// refilled in slices, one to a thread.
 void ColumnRanking::Refill(const Worker& worker, std::span<Entry> run, size_t depth) {
-    ForEachAhead(
-        0, run.size(), run.size(), [&](size_t at) { Prefetch(&mLines[run[at].Line]); },
-        [&](size_t at) { Prefetch(mTable.data() + std::min(PlaceOf(run[at].Line) + depth, mTable.size())); },
-        [&](size_t at) {
-            Step(worker);
-            const auto [text, rest] = KeyOf(run[at]).From(depth);
-            run[at].Chunk = FirstBytes(text, rest);
-        });
+    const auto refill = [&](const Worker& by, std::span<Entry> part) {
+        ForEachAhead(
+            0, part.size(), part.size(), [&](size_t at) { Prefetch(&mLines[part[at].Line]); },
+            [&](size_t at) {
+                Prefetch(mTable.data() + std::min(PlaceOf(part[at].Line) + depth, mTable.size()));
+            },
+            [&](size_t at) {
+                Step(by);
+                const auto [text, rest] = KeyOf(part[at]).From(depth);
+                part[at].Chunk = FirstBytes(text, rest);
+            });
+    };
+    if (!worker.LetsMessagesRun || run.size() < 2 * SharedRun)
+        return refill(worker, run);
+    const size_t count = HelpersHere() + 1;
+    const Worker quiet;
+    InSlices(mContext, count, [&](size_t slice, bool letsMessagesRun) {
+        const size_t from = run.size() * slice / count;
+        const size_t to = run.size() * (slice + 1) / count;
+        refill(letsMessagesRun ? worker : quiet, run.subspan(from, to - from));
+    });
 }
 
 SortedValues ColumnRanking::Rank(std::uint32_t first) {
