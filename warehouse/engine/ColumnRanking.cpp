@@ -36,6 +36,10 @@ constexpr size_t BufferedRun = size_t{1} << 14;
 template <typename Visit>
 void InSlices(const EngineContext& context, size_t count, const Visit& visit);
 
+// Columns of at least so many values are sorted and ranked by several threads; those of fewer, such as
+// a book's words, are not worth the threads' room and start.
+constexpr size_t SharedColumn = size_t{1} << 18;
+
 // Runs of at least so many entries go to whichever worker is free.
 constexpr size_t SharedRun = size_t{1} << 16;
 
@@ -267,7 +271,7 @@ void ColumnRanking::Step(const Worker& worker, size_t steps) const {
 void ColumnRanking::SortAll() {
     Worker worker{.LetsMessagesRun = true};
     const unsigned helpers = HelpersHere();
-    if (mEntries.size() < 2 * SharedRun) {
+    if (mEntries.size() < SharedColumn) {
         Sort(worker, mEntries, 0, 0);
         SortPutOff(worker);
         return;
@@ -484,7 +488,7 @@ void ColumnRanking::Refill(const Worker& worker, std::span<Entry> run, size_t de
                 part[at].Chunk = FirstBytes(text, rest);
             });
     };
-    if (!worker.LetsMessagesRun || run.size() < 2 * SharedRun)
+    if (!worker.LetsMessagesRun || run.size() < SharedColumn)
         return refill(worker, run);
     const size_t count = HelpersHere() + 1;
     const Worker quiet;
@@ -519,7 +523,7 @@ SortedValues ColumnRanking::Rank(std::uint32_t first) {
         size_t Bytes = 0;
     };
     std::vector<Slice> slices;
-    const size_t count = mEntries.size() < 2 * SharedRun ? 1 : HelpersHere() + 1;
+    const size_t count = mEntries.size() < SharedColumn ? 1 : HelpersHere() + 1;
     for (size_t slice = 0; slice < count; ++slice)
         slices.push_back({mEntries.size() * slice / count, mEntries.size() * (slice + 1) / count});
     InSlices(mContext, count, [&](size_t slice, bool letsMessagesRun) {
