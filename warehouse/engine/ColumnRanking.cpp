@@ -2,19 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cassert>
-#include <chrono>
-#include <condition_variable>
 #include <limits>
-#include <mutex>
 #include <numeric>
-#include <thread>
 #include <utility>
 
 #include "platform/base/ByteOrder.h"
 #include "platform/base/Error.h"
 #include "platform/base/Prefetch.h"
+#include "warehouse/engine/RankingThreads.h"
 
 namespace warehouse {
 
@@ -30,47 +26,6 @@ constexpr size_t ShortRun = 32;
 
 // Runs of keys that their chunks hold whole, up to so many, are sorted through a buffer of that size.
 constexpr size_t BufferedRun = size_t{1} << 14;
-
-// Calls `visit` with each of `count` slices of some work, each on a thread of its own: the calling thread
-// takes the first, which alone lets messages run, and lets them run while it waits for the others.
-template <typename Visit>
-void InSlices(const EngineContext& context, size_t count, const Visit& visit);
-
-// Columns of at least so many values are sorted and ranked by several threads; those of fewer, such as
-// a book's words, are not worth the threads' room and start.
-constexpr size_t SharedColumn = size_t{1} << 18;
-
-// Runs of at least so many entries go to whichever worker is free.
-constexpr size_t SharedRun = size_t{1} << 16;
-
-// Helper threads beside the one that ranks, fewer where the machine has fewer processors.
-constexpr unsigned MostHelpers = 7;
-
-// How long the thread that ranks waits for the helpers before it lets messages run, which really happens
-// at the host's pace.
-constexpr std::chrono::milliseconds WaitBetweenAsks{1};
-
-// The helper threads that this machine's processors leave room for.
-unsigned HelpersHere() {
-    return std::min(MostHelpers, std::max(std::thread::hardware_concurrency(), 2U) - 1);
-}
-
-template <typename Visit>
-void InSlices(const EngineContext& context, size_t count, const Visit& visit) {
-    std::atomic<size_t> done{0};
-    std::vector<std::jthread> helpers;
-    for (size_t slice = 1; slice < count; ++slice) {
-        helpers.emplace_back([&, slice] {
-            visit(slice, false);
-            done.fetch_add(1);
-        });
-    }
-    visit(0, true);
-    while (done.load() + 1 < count) {
-        std::this_thread::sleep_for(WaitBetweenAsks);
-        context.RunMessages();
-    }
-}
 
 // American flag sort's in-place permutation, in rounds (as in ska_sort).
 // Moves each entry into the part of its digit, part d being [bounds[d], bounds[d + 1]). In rounds, the
@@ -174,93 +129,6 @@ size_t ColumnRanking::PlaceOf(size_t line) const {
 ColumnRanking::Key ColumnRanking::KeyOf(const Entry& entry) const {
     return {mTable.substr(PlaceOf(entry.Line), entry.Size - mEnding.size()), mEnding};
 }
-
-// The threads that sort the runs handed to them: helpers, and the thread that ranks, which alone lets
-// messages run, as it does while it waits for the helpers. Each run is sorted by one of them, and the runs
-// do not overlap. Only the entries of its run and their marks of repeats are written by a thread; the
-// table and the lines are only read while the entries are sorted.
-class ColumnRanking::Workers {
-public:
-    // The ranking hands its long runs to them for as long as they live.
-    Workers(ColumnRanking& ranking, unsigned helpers) : mRanking(ranking) {
-        mRanking.mWorkers = this;
-        for (unsigned helper = 0; helper < helpers; ++helper)
-            mHelpers.emplace_back([this] { Help(); });
-    }
-
-    // The helpers end the runs they are sorting, and leave the others: so a ranking that is not to finish
-    // ends within a run.
-    ~Workers() {
-        {
-            const std::lock_guard lock(mMutex);
-            mEnding = true;
-        }
-        mChanged.notify_all();
-        for (std::jthread& helper : mHelpers)
-            helper.join();
-        mRanking.mWorkers = nullptr;
-    }
-
-    Workers(const Workers&) = delete;
-    Workers& operator=(const Workers&) = delete;
-
-    void Add(const Task& task) {
-        {
-            const std::lock_guard lock(mMutex);
-            mTasks.push_back(task);
-        }
-        mChanged.notify_one();
-    }
-
-    // Sorts runs on the thread that ranks until none is left, letting messages run while helpers sort.
-    void Run(Worker& worker) {
-        std::unique_lock lock(mMutex);
-        while (true) {
-            if (!mTasks.empty()) {
-                RunNext(lock, worker);
-            } else if (mBusy == 0) {
-                return;
-            } else {
-                mChanged.wait_for(lock, WaitBetweenAsks);
-                lock.unlock();
-                mRanking.mContext.RunMessages();
-                lock.lock();
-            }
-        }
-    }
-
-private:
-    void Help() {
-        Worker worker;
-        std::unique_lock lock(mMutex);
-        while (true) {
-            mChanged.wait(lock, [&] { return mEnding || !mTasks.empty(); });
-            if (mEnding)
-                return;
-            RunNext(lock, worker);
-        }
-    }
-
-    void RunNext(std::unique_lock<std::mutex>& lock, Worker& worker) {
-        const Task task = mTasks.back();
-        mTasks.pop_back();
-        ++mBusy;
-        lock.unlock();
-        mRanking.Sort(worker, task.Run, task.Depth, task.Byte);
-        mRanking.SortPutOff(worker);
-        lock.lock();
-        --mBusy;
-        mChanged.notify_all();
-    }
-
-    ColumnRanking& mRanking;
-    std::mutex mMutex;
-    std::condition_variable mChanged;
-    std::vector<Task> mTasks;
-    size_t mBusy = 0; // runs being sorted
-    bool mEnding = false;
-    std::vector<std::jthread> mHelpers;
-};
 
 void ColumnRanking::Step(const Worker& worker, size_t steps) const {
     if (worker.LetsMessagesRun)
