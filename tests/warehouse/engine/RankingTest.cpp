@@ -167,6 +167,7 @@ TEST(RankingTest, ALongColumnIsRankedByManyThreadsAsByOne) {
     EXPECT_GT(host.Pumps, pumpsBefore);
 
     std::vector<std::string> distinct;
+    distinct.reserve(places.size());
     for (const auto& [place, size] : places)
         distinct.push_back(table.substr(place, size) + '\t');
     std::ranges::sort(distinct);
