@@ -21,19 +21,31 @@ std::size_t WholeLargePages(std::size_t bytes) {
     return (bytes + LargePage - 1) / LargePage * LargePage;
 }
 
-} // namespace
-
-// Only the large pages that the block fills are given to the system's large pages, so that a table of a
-// few MB takes no more memory than it did.
-void AdviseLargePages([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    // From the first large page that begins in the block, so many as it holds whole. It is only advice:
-    // where the system refuses it, the pages are small.
+#ifdef __linux__
+// Gives the system `advice` for the large pages that lie whole in the block: from the first that begins
+// in it, so many as it holds whole. It is only advice: where the system refuses it, nothing changes.
+[[maybe_unused]] void AdviseWholeLargePages(void* block, std::size_t bytes, int advice) {
     const std::size_t skipped = ToLargePage(block);
     if (bytes < skipped + LargePage)
         return;
     const std::size_t whole = (bytes - skipped) / LargePage * LargePage;
-    ::madvise(static_cast<char*>(block) + skipped, whole, MADV_HUGEPAGE);
+    ::madvise(static_cast<char*>(block) + skipped, whole, advice);
+}
+#endif
+
+} // namespace
+
+// Only the large pages that the block fills are given to the system's large pages, so that a table of a
+// few MB takes no more memory than it did; where the system refuses, the pages are small.
+void AdviseLargePages([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    AdviseWholeLargePages(block, bytes, MADV_HUGEPAGE);
+#endif
+}
+
+void PopulateLargePages([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    AdviseWholeLargePages(block, bytes, MADV_POPULATE_WRITE);
 #endif
 }
 

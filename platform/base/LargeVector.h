@@ -21,6 +21,11 @@ void FreeLarge(void* block, std::size_t bytes) noexcept;
 // the system's large pages; a block that holds none is left as it is.
 void AdviseLargePages(void* block, std::size_t bytes);
 
+// Has the system give the whole large pages within a block their memory now, as a first write would one
+// page after another: threads that each ask for a part of a fresh block take its pages side by side. The
+// contents stay as they were. Where the system cannot, nothing is done.
+void PopulateLargePages(void* block, std::size_t bytes);
+
 template <typename T>
 struct LargeAllocator {
     using value_type = T;

@@ -89,6 +89,7 @@ ColumnRanking::ColumnRanking(const EngineContext& context, std::string_view tabl
                              LargeVector<MartLine>& lines, std::string_view ending, size_t count)
     : mContext(context), mTable(table), mLines(lines), mEnding(ending), mEndingChunk(FirstBytes(ending, {})) {
     mEntries.reserve(count);
+    PopulateInSlices(context, mEntries.data(), count * sizeof(Entry));
 }
 
 void ColumnRanking::Add(std::string_view value, size_t line) {
@@ -415,10 +416,12 @@ SortedValues ColumnRanking::Rank(std::uint32_t first) {
     std::string bytes;
     bytes.reserve(byteCount);
     AdviseLargePages(bytes.data(), bytes.capacity());
+    PopulateInSlices(mContext, bytes.data(), bytes.capacity());
     bytes.resize(byteCount);
     std::vector<std::uint32_t> starts;
     starts.reserve(values + 1);
     AdviseLargePages(starts.data(), starts.capacity() * sizeof starts[0]);
+    PopulateInSlices(mContext, starts.data(), starts.capacity() * sizeof starts[0]);
     starts.resize(values + 1);
 
     InSlices(mContext, count, [&](size_t slice, bool letsMessagesRun) {

@@ -8,6 +8,7 @@
 #include "platform/base/Text.h"
 #include "warehouse/engine/ColumnRanking.h"
 #include "warehouse/engine/QuickSort.h"
+#include "warehouse/engine/RankingThreads.h"
 
 namespace warehouse {
 
@@ -94,6 +95,8 @@ MartLines::MartLines(const EngineContext& context, const TextRows& rows, size_t 
     const std::string_view table = rows.Text();
     PlacesOfA placesOfA(table);
     // A row gives a line at most, and those that lack a column stay empty.
+    mLines.reserve(rows.Count());
+    PopulateInSlices(context, mLines.data(), mLines.capacity() * sizeof(MartLine));
     mLines.assign(rows.Count(), MartLine::Empty());
     {
         ColumnRanking ranking(context, table, mLines, delimiter, rows.Count());

@@ -5,17 +5,20 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "platform/base/LargeVector.h"
 #include "warehouse/engine/ColumnRanking.h"
 #include "warehouse/engine/EngineContext.h"
 
 // The threads that share a large column's ranking: what is large, how many help, and the two ways the work
-// is shared (runs handed to whichever thread is free, and slices, one to a thread). Only the thread that
-// ranks lets messages run, at the host's pace, also while it waits for the others, which never touch the
-// host. For ColumnRanking.cpp alone.
+// is shared (runs handed to whichever thread is free, and slices, one to a thread), also to give the fresh
+// blocks of the ranking and of the mart's lines their memory. Only the thread that ranks lets messages
+// run, at the host's pace, also while it waits for the others, which never touch the host. For
+// ColumnRanking.cpp, and MartLines.cpp for its lines.
 namespace warehouse {
 
 // Columns of at least so many values are sorted and ranked by several threads; those of fewer, such as
@@ -54,6 +57,31 @@ void InSlices(const EngineContext& context, size_t count, const Visit& visit) {
         std::this_thread::sleep_for(WaitBetweenAsks);
         context.RunMessages();
     }
+}
+
+// Has the system give a fresh block of so many bytes its memory in slices, one to a thread, where the
+// first write on one thread would wait for each page in turn: on some systems that costs more than all
+// that is then written. A slice ends where a large page does and holds one at least, and a block of fewer
+// than two is left to its first write.
+inline void PopulateInSlices(const EngineContext& context, void* block, size_t bytes) {
+    const size_t count = std::min<size_t>(HelpersHere() + 1, bytes / platform::LargePage);
+    if (count < 2)
+        return;
+    // Where each slice begins, from the block's start: the first at the start, the others where a large
+    // page does, since the number of slices leaves one at least to each.
+    const auto begin = reinterpret_cast<std::uintptr_t>(block);
+    const auto boundary = [&](size_t slice) {
+        if (slice == 0)
+            return size_t{0};
+        if (slice == count)
+            return bytes;
+        return static_cast<size_t>(
+            (begin + bytes * slice / count) / platform::LargePage * platform::LargePage - begin);
+    };
+    InSlices(context, count, [&](size_t slice, bool /*letsMessagesRun*/) {
+        platform::PopulateLargePages(static_cast<char*>(block) + boundary(slice),
+                                     boundary(slice + 1) - boundary(slice));
+    });
 }
 
 // The threads that sort the runs handed to them: helpers, and the thread that ranks, which alone lets

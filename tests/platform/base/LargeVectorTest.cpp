@@ -49,15 +49,17 @@ TEST(LargeVectorTest, AVectorKeepsItsEntriesAsItGrowsAndShrinksAcrossLargePages)
         ASSERT_EQ(numbers[at], static_cast<std::uint32_t>(at * 2654435761U)) << at;
 }
 
-// The advice covers only the large pages that lie whole in a block, so a block of any size and place
-// keeps what it holds.
-TEST(LargeVectorTest, AdviceLeavesABlockAsItWas) {
+// The advice and the populating cover only the large pages that lie whole in a block, so a block of any
+// size and place keeps what it holds, also where its pages were given memory before.
+TEST(LargeVectorTest, AdviceAndPopulatingLeaveABlockAsItWas) {
     std::vector<char> bytes(3 * LargePage);
     std::iota(bytes.begin(), bytes.end(), '\0');
     const std::vector<char> before = bytes;
     for (const std::size_t start : {std::size_t{0}, std::size_t{1}, LargePage - 1, LargePage + 3}) {
-        for (const std::size_t size : {std::size_t{0}, std::size_t{10}, LargePage, bytes.size() - start})
+        for (const std::size_t size : {std::size_t{0}, std::size_t{10}, LargePage, bytes.size() - start}) {
             AdviseLargePages(bytes.data() + start, std::min(size, bytes.size() - start));
+            PopulateLargePages(bytes.data() + start, std::min(size, bytes.size() - start));
+        }
     }
     EXPECT_TRUE(bytes == before);
 }
